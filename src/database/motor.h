@@ -1,0 +1,131 @@
+#pragma once
+
+// The database engine layer: the object model the program reads through (engine, workspaces,
+// accounts, databases, result sets), kept in the shape of the original engine's DAO so that the
+// start-up and exit steps read as they are written. Backed by SQLite.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "motor_hatasi.h"
+
+class Veritabanı;
+
+// One account of the workgroup.  PID and password are only ever written, never read back.
+struct Hesap {
+  QString Name;
+  QString PID;
+  QString Password;
+};
+
+class ÇalışmaAlanı;
+
+// The workgroup's accounts, as seen through one workspace.  Every call reads or writes the
+// workgroup file at once, so two workspaces always agree.
+class Hesaplar {
+ public:
+  explicit Hesaplar(ÇalışmaAlanı& alan) : alan_(alan) {}
+  int Count() const;
+  // Names in the collection's order (the order the accounts were added).
+  QStringList Adlar() const;
+  QString Name(int sıra) const;
+  void Append(const Hesap& hesap);
+  void Delete(const QString& ad);
+
+ private:
+  ÇalışmaAlanı& alan_;
+};
+
+// A logged-on connection to the workgroup.
+class ÇalışmaAlanı {
+ public:
+  ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı);
+  ~ÇalışmaAlanı();
+  ÇalışmaAlanı(const ÇalışmaAlanı&) = delete;
+  ÇalışmaAlanı& operator=(const ÇalışmaAlanı&) = delete;
+
+  const QString& kullanıcı() const { return kullanıcı_; }
+  const QString& çalışmaGrubu() const { return çalışmaGrubu_; }
+
+  Hesaplar& Users() { return hesaplar_; }
+  Hesap CreateUser(const QString& ad) const { return Hesap{ad, {}, {}}; }
+
+  // Opens a data file.  connect is the connect text, ";PWD=" followed by the database password.
+  // The returned database stays usable until it or this workspace is closed.
+  Veritabanı& OpenDatabase(const QString& yol, bool özel, bool saltOkunur, const QString& connect);
+
+  // Ends the workspace and closes every database opened through it.
+  void Close();
+  bool açıkMı() const { return açık_; }
+
+ private:
+  QString çalışmaGrubu_;
+  QString kullanıcı_;
+  Hesaplar hesaplar_;
+  std::vector<std::unique_ptr<Veritabanı>> veritabanları_;
+  bool açık_ = true;
+};
+
+// The engine: the system database (workgroup file) path, and logging on.
+class VeriMotoru {
+ public:
+  void SetSystemDB(const QString& yol) { sistemVeritabanı_ = yol; }
+  const QString& SystemDB() const { return sistemVeritabanı_; }
+
+  // Logs on; fails with GeçersizHesap when the account or its password is wrong, with
+  // ÇalışmaGrubuAçılamadı when the workgroup file is missing or damaged.
+  std::unique_ptr<ÇalışmaAlanı> CreateWorkspace(const QString& ad, const QString& kullanıcı,
+                                                 const QString& parola, int tür = 2) const;
+
+ private:
+  QString sistemVeritabanı_;
+};
+
+// The process's engine.
+VeriMotoru& Motor();
+
+class KayıtKümesi;
+
+class Veritabanı {
+ public:
+  ~Veritabanı();
+  Veritabanı(const Veritabanı&) = delete;
+  Veritabanı& operator=(const Veritabanı&) = delete;
+
+  // Runs the query text as it stands and reads every row.
+  std::unique_ptr<KayıtKümesi> OpenRecordset(const QString& sorgu);
+  void Close();
+  bool açıkMı() const;
+  const QString& yol() const { return yol_; }
+
+ private:
+  friend class ÇalışmaAlanı;
+  struct Durum;
+  Veritabanı(QString yol, std::unique_ptr<Durum> durum);
+  QString yol_;
+  std::unique_ptr<Durum> durum_;
+};
+
+// A result set: every row read at opening, positioned on the first row.
+class KayıtKümesi {
+ public:
+  KayıtKümesi(QStringList alanlar, std::vector<QStringList> satırlar);
+
+  bool Bof() const { return konum_ < 0 || satırlar_.empty(); }
+  bool Eof() const { return konum_ >= static_cast<int>(satırlar_.size()); }
+  void MoveFirst();
+  void MoveNext();
+  void MoveLast();
+  int RecordCount() const { return static_cast<int>(satırlar_.size()); }
+  // The current row's field as text; fails with KayıtYok off a row, ÖğeYok for an unknown field.
+  QString Alan(const QString& ad) const;
+  int AlanSayı(const QString& ad) const { return Alan(ad).toInt(); }
+  void Close() { satırlar_.clear(); konum_ = 0; }
+
+ private:
+  QStringList alanlar_;
+  std::vector<QStringList> satırlar_;
+  int konum_ = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+// Writing the data files: used by the data builder and by tests that need odd fixtures.
+// The program itself never writes a data file.
+
+#include <QString>
+#include <memory>
+
+// Creates a new workgroup file holding the built-in accounts "admin" (with the given password),
+// "Creator" and "Engine".  Fails if the file exists.
+void ÇalışmaGrubuOluştur(const QString& yol, const QString& yöneticiParolası);
+
+// Builds a new database file: the two tables and the hashed database password.
+class VeritabanıYazıcısı {
+ public:
+  VeritabanıYazıcısı(const QString& yol, const QString& veritabanıParolası);
+  ~VeritabanıYazıcısı();
+  void SureEkle(int kurandakiSırası, int inişSırası, const QString& ad);
+  void AyetEkle(int kurandakiSırası, int ayetNo, const QString& metin1, const QString& metin2);
+  // Commits everything; without it nothing is kept.
+  void Bitir();
+
+ private:
+  struct Durum;
+  std::unique_ptr<Durum> durum_;
+};

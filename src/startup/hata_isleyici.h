@@ -1,0 +1,27 @@
+#pragma once
+
+// The three failure styles: fatal report, step-by-step, and expected conditions (reported by
+// their own handlers).
+
+#include <QString>
+#include <exception>
+#include <initializer_list>
+#include <functional>
+
+#include "motor_hatasi.h"
+
+// Shows the fatal report and ends the process, saving nothing.
+void GenelHataİşleyici(int kod, const QString& açıklama);
+
+// The code and description of a failure, whatever threw it.
+struct HataBilgisi {
+  int kod;
+  QString açıklama;
+};
+HataBilgisi HataBilgisiAl(std::exception_ptr hata);
+
+// Runs a handler; any failure goes to GenelHataİşleyici.
+void ÖlümcülKoru(const std::function<void()>& işleyici);
+
+// Runs each step on its own; a failing step is skipped.
+void AdımAdım(std::initializer_list<std::function<void()>> adımlar);
