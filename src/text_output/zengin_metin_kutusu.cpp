@@ -1,0 +1,156 @@
+#include "zengin_metin_kutusu.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t SistemRengiBiti = 0x80000000u;
+
+QPalette::ColorRole SistemRengiRolü(std::uint32_t sıra) {
+  switch (sıra) {
+    case 0x05:
+      return QPalette::Base;
+    case 0x08:
+      return QPalette::Text;
+    case 0x0F:
+      return QPalette::Button;
+    case 0x10:
+      return QPalette::Dark;
+    case 0x12:
+      return QPalette::ButtonText;
+    default:
+      return QPalette::WindowText;
+  }
+}
+
+// The format every fresh text starts with: black, regular weight.
+QTextCharFormat VarsayılanBiçim() {
+  QTextCharFormat biçim;
+  biçim.setForeground(QColor(Qt::black));
+  biçim.setFontWeight(QFont::Normal);
+  return biçim;
+}
+
+// Only the selected run changes; with nothing selected, only what would be typed next.
+void SeçimeUygula(QTextEdit& kutu, const QTextCharFormat& biçim) {
+  QTextCursor imleç = kutu.textCursor();
+  imleç.mergeCharFormat(biçim);
+  kutu.setTextCursor(imleç);
+}
+
+}  // namespace
+
+QColor RenkDeğerindenRenk(std::uint32_t renk) {
+  if (renk & SistemRengiBiti) return QApplication::palette().color(SistemRengiRolü(renk & 0xFFFFu));
+  return QColor(renk & 0xFFu, (renk >> 8) & 0xFFu, (renk >> 16) & 0xFFu);
+}
+
+std::uint32_t RenktenRenkDeğeri(const QColor& renk) {
+  return static_cast<std::uint32_t>(renk.red()) | static_cast<std::uint32_t>(renk.green()) << 8 |
+         static_cast<std::uint32_t>(renk.blue()) << 16;
+}
+
+ZenginMetinKutusu::ZenginMetinKutusu(QWidget* üst) : QTextEdit(üst) {
+  setReadOnly(true);
+  setAcceptRichText(false);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  QPalette p = palette();
+  p.setColor(QPalette::Text, Qt::black);
+  setPalette(p);
+}
+
+QString ZenginMetinKutusu::Text() const {
+  // The raw text keeps every character as stored (no-break spaces too), so positions match.
+  QString metin = document()->toRawText();
+  metin.replace(QChar::ParagraphSeparator, u'\n');
+  metin.replace(QChar::LineSeparator, u'\n');
+  return metin;
+}
+
+void ZenginMetinKutusu::SetText(const QString& metin) {
+  document()->clear();
+  QTextCursor imleç(document());
+  imleç.setBlockCharFormat(VarsayılanBiçim());
+  imleç.insertText(metin, VarsayılanBiçim());
+  imleç.setPosition(0);
+  setTextCursor(imleç);
+  setCurrentCharFormat(VarsayılanBiçim());
+}
+
+int ZenginMetinKutusu::SelStart() const { return textCursor().selectionStart(); }
+
+void ZenginMetinKutusu::SetSelStart(int başlangıç) {
+  QTextCursor imleç = textCursor();
+  imleç.setPosition(std::clamp(başlangıç, 0, static_cast<int>(Text().size())));
+  setTextCursor(imleç);
+}
+
+int ZenginMetinKutusu::SelLength() const {
+  const QTextCursor imleç = textCursor();
+  return imleç.selectionEnd() - imleç.selectionStart();
+}
+
+void ZenginMetinKutusu::SetSelLength(int uzunluk) {
+  const int başlangıç = SelStart();
+  const int son = std::clamp(başlangıç + std::max(uzunluk, 0), 0, static_cast<int>(Text().size()));
+  QTextCursor imleç = textCursor();
+  imleç.setPosition(başlangıç);
+  imleç.setPosition(son, QTextCursor::KeepAnchor);
+  setTextCursor(imleç);
+}
+
+QString ZenginMetinKutusu::SelText() const {
+  QString seçili = textCursor().selectedText();
+  seçili.replace(QChar::ParagraphSeparator, u'\n');
+  seçili.replace(QChar::LineSeparator, u'\n');
+  return seçili;
+}
+
+std::uint32_t ZenginMetinKutusu::SelColor() const {
+  QTextCursor imleç = textCursor();
+  if (imleç.hasSelection()) {
+    // A selection reports the colour of its first character.
+    const int başlangıç = imleç.selectionStart();
+    imleç.setPosition(başlangıç + 1);
+  }
+  const QTextCharFormat biçim = imleç.charFormat();
+  if (!biçim.hasProperty(QTextFormat::ForegroundBrush)) return 0;
+  return RenktenRenkDeğeri(biçim.foreground().color());
+}
+
+void ZenginMetinKutusu::SetSelColor(std::uint32_t renk) {
+  QTextCharFormat biçim;
+  biçim.setForeground(RenkDeğerindenRenk(renk));
+  SeçimeUygula(*this, biçim);
+}
+
+void ZenginMetinKutusu::SetSelBold(bool kalın) {
+  QTextCharFormat biçim;
+  biçim.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
+  SeçimeUygula(*this, biçim);
+}
+
+void ZenginMetinKutusu::SetFontName(const QString& ad) {
+  QFont yazıTipi = font();
+  yazıTipi.setFamily(ad);
+  setFont(yazıTipi);
+  document()->setDefaultFont(yazıTipi);
+}
+
+void ZenginMetinKutusu::SetFontSize(double punto) {
+  QFont yazıTipi = font();
+  yazıTipi.setPointSizeF(punto);
+  setFont(yazıTipi);
+  document()->setDefaultFont(yazıTipi);
+}
+
+void ZenginMetinKutusu::SetBackColor(std::uint32_t renk) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, RenkDeğerindenRenk(renk));
+  setPalette(p);
+}
