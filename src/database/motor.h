@@ -21,6 +21,7 @@ struct Hesap {
 };
 
 class ÇalışmaAlanı;
+class SqliteBağlantısı;
 
 // The workgroup's accounts, as seen through one workspace.  Every call reads or writes the
 // workgroup file at once, so two workspaces always agree.
@@ -41,7 +42,7 @@ class Hesaplar {
 // A logged-on connection to the workgroup.
 class ÇalışmaAlanı {
  public:
-  ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı);
+  ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı, std::unique_ptr<SqliteBağlantısı> grup);
   ~ÇalışmaAlanı();
   ÇalışmaAlanı(const ÇalışmaAlanı&) = delete;
   ÇalışmaAlanı& operator=(const ÇalışmaAlanı&) = delete;
@@ -61,6 +62,9 @@ class ÇalışmaAlanı {
   bool açıkMı() const { return açık_; }
 
  private:
+  friend class Hesaplar;
+  SqliteBağlantısı& grup() const;
+  std::unique_ptr<SqliteBağlantısı> grup_;
   QString çalışmaGrubu_;
   QString kullanıcı_;
   Hesaplar hesaplar_;

@@ -1,0 +1,62 @@
+#include "baglanti.h"
+
+std::unique_ptr<ÇalışmaAlanı> KuranÇalışmaAlanı;
+Veritabanı* KuranVeritabanı = nullptr;
+QString SorguMetni;
+std::unique_ptr<KayıtKümesi> BulunanSureKümesi;
+
+Kimlik& EtkinKimlik() {
+  static Kimlik kimlik;
+  return kimlik;
+}
+
+void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik) {
+  EtkinKimlik() = kimlik;
+  Motor().SetSystemDB(programKlasörü + "Zedoz");
+
+  KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+  Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();
+  bool var = false;
+  for (int i = 0; i < hesaplar.Count() && !var; ++i)
+    var = hesaplar.Name(i) == kimlik.programHesabı;
+  if (!var) {
+    Hesap hesap = KuranÇalışmaAlanı->CreateUser(kimlik.programHesabı);
+    hesap.PID = kimlik.programPID;
+    hesap.Password = kimlik.programParolası;
+    hesaplar.Append(hesap);
+  }
+  KuranÇalışmaAlanı->Close();
+
+  KuranÇalışmaAlanı =
+      Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası, 2);
+  KuranVeritabanı = &KuranÇalışmaAlanı->OpenDatabase(programKlasörü + "Zedoz.mde", true, true,
+                                                     ";PWD=" + kimlik.veritabanıParolası);
+}
+
+namespace {
+template <class F>
+void adım(F&& f) {
+  try {
+    f();
+  } catch (...) {
+    // Exit goes on whatever a step does.
+  }
+}
+}  // namespace
+
+void BağlantıyıKapat(const Kimlik& kimlik) {
+  adım([] {
+    BulunanSureKümesi.reset();
+    if (KuranÇalışmaAlanı) KuranÇalışmaAlanı->Close();
+    KuranVeritabanı = nullptr;
+  });
+  adım([&] {
+    KuranÇalışmaAlanı =
+        Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+  });
+  adım([&] {
+    Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();
+    if (hesaplar.Count() > 3) hesaplar.Delete(kimlik.programHesabı);
+  });
+  adım([] { KuranÇalışmaAlanı->Close(); });
+}

@@ -1,0 +1,66 @@
+#include "kimlik.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "motor_hatasi.h"
+
+namespace {
+
+struct Anahtar {
+  const char* ad;
+  QString Kimlik::*alan;
+};
+
+constexpr Anahtar Anahtarlar[] = {
+    {"YoneticiAdi", &Kimlik::yöneticiAdı},
+    {"YoneticiParolasi", &Kimlik::yöneticiParolası},
+    {"ProgramHesabi", &Kimlik::programHesabı},
+    {"ProgramParolasi", &Kimlik::programParolası},
+    {"ProgramPID", &Kimlik::programPID},
+    {"VeritabaniParolasi", &Kimlik::veritabanıParolası},
+};
+
+MotorHatası eksik() {
+  return MotorHatası(HataNo::DosyaBulunamadı,
+                     "Kurulum ayarları dosyası (" + QString::fromLatin1(KimlikDosyasıAdı) +
+                         ") bulunamadı ya da eksik.");
+}
+
+}  // namespace
+
+Kimlik KimlikOku(const QString& yol) {
+  if (!QFileInfo(yol).isFile()) throw eksik();
+  QSettings ayarlar(yol, QSettings::IniFormat);
+  if (ayarlar.status() != QSettings::NoError) throw eksik();
+  ayarlar.beginGroup("Kimlik");
+  Kimlik kimlik;
+  for (const Anahtar& a : Anahtarlar) {
+    const QVariant değer = ayarlar.value(a.ad);
+    if (!değer.isValid() || değer.toString().isEmpty()) throw eksik();
+    kimlik.*a.alan = değer.toString();
+  }
+  return kimlik;
+}
+
+void KimlikYaz(const QString& yol, const Kimlik& kimlik) {
+  // Created owner-only before anything is written into it.
+  const int fd = ::open(QFile::encodeName(yol).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd < 0) throw MotorHatası(HataNo::DosyaAçılamadı, "'" + yol + "' yazılamadı.");
+  ::close(fd);
+  QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    QSettings ayarlar(yol, QSettings::IniFormat);
+    ayarlar.beginGroup("Kimlik");
+    for (const Anahtar& a : Anahtarlar) ayarlar.setValue(a.ad, kimlik.*a.alan);
+    ayarlar.endGroup();
+    ayarlar.sync();
+    if (ayarlar.status() != QSettings::NoError)
+      throw MotorHatası(HataNo::DosyaAçılamadı, "'" + yol + "' yazılamadı.");
+  }
+  QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
+}

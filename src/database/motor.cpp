@@ -1,0 +1,70 @@
+#include "motor.h"
+
+#include <QFileInfo>
+
+#include "parola.h"
+#include "sqlite_tutamagi.h"
+
+namespace {
+
+MotorHatası grupAçılamadı() {
+  return MotorHatası(HataNo::ÇalışmaGrubuAçılamadı,
+                     "Çalışma grubu bilgi dosyası eksik, bozuk ya da başka bir kullanıcı "
+                     "tarafından özel olarak açılmış.");
+}
+
+std::unique_ptr<SqliteBağlantısı> grubuAç(const QString& yol) {
+  if (!QFileInfo(yol).isFile()) throw grupAçılamadı();
+  auto grup = std::make_unique<SqliteBağlantısı>(yol, SQLITE_OPEN_READWRITE, 0, QString());
+  sqlite3_busy_timeout(grup->tutamak(), 2000);
+  return grup;
+}
+
+QString parolaÖzetiOku(const SqliteBağlantısı& grup, const QString& kullanıcı) {
+  auto deyim = grup.hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?");
+  deyim.bağla(1, kullanıcı);
+  return deyim.adım() ? deyim.metin(0) : QString();
+}
+
+}  // namespace
+
+VeriMotoru& Motor() {
+  static VeriMotoru motor;
+  return motor;
+}
+
+std::unique_ptr<ÇalışmaAlanı> VeriMotoru::CreateWorkspace(const QString&, const QString& kullanıcı,
+                                                           const QString& parola, int) const {
+  std::unique_ptr<SqliteBağlantısı> grup;
+  QString özet;
+  try {
+    grup = grubuAç(sistemVeritabanı_);
+    özet = parolaÖzetiOku(*grup, kullanıcı);
+  } catch (const MotorHatası&) {
+    throw grupAçılamadı();
+  }
+  if (!ParolaDoğruMu(özet, parola))
+    throw MotorHatası(HataNo::GeçersizHesap, "Geçerli bir hesap adı ya da parola değil.");
+  return std::make_unique<ÇalışmaAlanı>(sistemVeritabanı_, kullanıcı, std::move(grup));
+}
+
+ÇalışmaAlanı::ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı,
+                           std::unique_ptr<SqliteBağlantısı> grup)
+    : grup_(std::move(grup)),
+      çalışmaGrubu_(std::move(çalışmaGrubu)),
+      kullanıcı_(std::move(kullanıcı)),
+      hesaplar_(*this) {}
+
+ÇalışmaAlanı::~ÇalışmaAlanı() = default;
+
+SqliteBağlantısı& ÇalışmaAlanı::grup() const {
+  if (!açık_ || !grup_)
+    throw MotorHatası(3420, "Nesne geçersiz ya da artık tanımlı değil.");
+  return *grup_;
+}
+
+void ÇalışmaAlanı::Close() {
+  for (auto& veritabanı : veritabanları_) veritabanı->Close();
+  grup_.reset();
+  açık_ = false;
+}

@@ -1,0 +1,4 @@
+#include "motor_hatasi.h"
+
+MotorHatası::MotorHatası(int numara, const QString& açıklama)
+    : std::runtime_error(açıklama.toStdString()), numara_(numara), açıklama_(açıklama) {}

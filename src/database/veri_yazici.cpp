@@ -1,0 +1,80 @@
+#include "veri_yazici.h"
+
+#include <QFileInfo>
+
+#include "parola.h"
+#include "sqlite_tutamagi.h"
+
+namespace {
+
+std::unique_ptr<SqliteBağlantısı> yeniDosya(const QString& yol) {
+  if (QFileInfo::exists(yol))
+    throw MotorHatası(HataNo::DosyaAçılamadı, "'" + yol + "' zaten var.");
+  auto bağlantı = std::make_unique<SqliteBağlantısı>(
+      yol, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, HataNo::DosyaAçılamadı,
+      "'" + yol + "' oluşturulamadı.");
+  bağlantı->çalıştır("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
+  return bağlantı;
+}
+
+}  // namespace
+
+void ÇalışmaGrubuOluştur(const QString& yol, const QString& yöneticiParolası) {
+  auto grup = yeniDosya(yol);
+  grup->çalıştır(
+      "CREATE TABLE Hesaplar (Sira INTEGER PRIMARY KEY AUTOINCREMENT, Ad TEXT NOT NULL UNIQUE, "
+      "PIDOzeti TEXT, ParolaOzeti TEXT)");
+  // Only the administrator can log on; the other two built-in accounts have no password.
+  for (const char* ad : {"admin", "Creator", "Engine"}) {
+    auto deyim = grup->hazırla("INSERT INTO Hesaplar (Ad, ParolaOzeti) VALUES (?, ?)");
+    deyim.bağla(1, QString::fromLatin1(ad));
+    deyim.bağla(2, QLatin1String(ad) == QLatin1String("admin") ? ParolaÖzeti(yöneticiParolası)
+                                                               : QString());
+    deyim.adım();
+  }
+  grup->çalıştır("COMMIT; PRAGMA journal_mode=DELETE");
+}
+
+struct VeritabanıYazıcısı::Durum {
+  std::unique_ptr<SqliteBağlantısı> bağlantı;
+};
+
+VeritabanıYazıcısı::VeritabanıYazıcısı(const QString& yol, const QString& veritabanıParolası)
+    : durum_(std::make_unique<Durum>()) {
+  durum_->bağlantı = yeniDosya(yol);
+  auto& b = *durum_->bağlantı;
+  b.çalıştır(
+      "CREATE TABLE SureListesiTablosu (SureAdi TEXT NOT NULL UNIQUE, "
+      "KurandakiSirasi INTEGER PRIMARY KEY, InisSirasi INTEGER NOT NULL UNIQUE);"
+      "CREATE TABLE AyetMetinleriTablosu (KurandakiSirasi INTEGER NOT NULL, "
+      "AyetNo INTEGER NOT NULL, [AyetMetni-1] TEXT NOT NULL, [AyetMetni-2] TEXT NOT NULL, "
+      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
+      "CREATE TABLE VeritabaniParolasi (Ozet TEXT NOT NULL)");
+  auto deyim = b.hazırla("INSERT INTO VeritabaniParolasi VALUES (?)");
+  deyim.bağla(1, ParolaÖzeti(veritabanıParolası));
+  deyim.adım();
+}
+
+VeritabanıYazıcısı::~VeritabanıYazıcısı() = default;
+
+void VeritabanıYazıcısı::SureEkle(int kurandakiSırası, int inişSırası, const QString& ad) {
+  auto deyim = durum_->bağlantı->hazırla("INSERT INTO SureListesiTablosu VALUES (?, ?, ?)");
+  deyim.bağla(1, ad);
+  deyim.bağla(2, kurandakiSırası);
+  deyim.bağla(3, inişSırası);
+  deyim.adım();
+}
+
+void VeritabanıYazıcısı::AyetEkle(int kurandakiSırası, int ayetNo, const QString& metin1,
+                                  const QString& metin2) {
+  auto deyim = durum_->bağlantı->hazırla("INSERT INTO AyetMetinleriTablosu VALUES (?, ?, ?, ?)");
+  deyim.bağla(1, kurandakiSırası);
+  deyim.bağla(2, ayetNo);
+  deyim.bağla(3, metin1);
+  deyim.bağla(4, metin2);
+  deyim.adım();
+}
+
+void VeritabanıYazıcısı::Bitir() {
+  durum_->bağlantı->çalıştır("COMMIT; PRAGMA journal_mode=DELETE; VACUUM");
+}

@@ -1,0 +1,103 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include "desen_islevi.h"
+#include "motor.h"
+#include "parola.h"
+#include "sqlite_tutamagi.h"
+
+struct Veritabanı::Durum {
+  int kilit = -1;  // the file, locked for the life of an exclusive opening
+  std::unique_ptr<SqliteBağlantısı> bağlantı;
+  ~Durum() {
+    bağlantı.reset();
+    if (kilit >= 0) ::close(kilit);
+  }
+};
+
+namespace {
+
+QString bağlantıParolası(const QString& connect) {
+  for (const QString& parça : connect.split(';')) {
+    const auto eşittir = parça.indexOf('=');
+    if (eşittir > 0 && parça.left(eşittir).trimmed().compare("PWD", Qt::CaseInsensitive) == 0)
+      return parça.mid(eşittir + 1);
+  }
+  return {};
+}
+
+int özelKilitAl(const QString& yol) {
+  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    throw MotorHatası(HataNo::DosyaKullanımda,
+                      "Dosya başka bir kullanıcı tarafından kullanılıyor.");
+  }
+  return fd;
+}
+
+// The database password's hash lives in the file; reading it also proves the file is ours.
+QString parolaÖzeti(const SqliteBağlantısı& bağlantı) {
+  try {
+    auto deyim = bağlantı.hazırla("SELECT Ozet FROM VeritabaniParolasi");
+    if (deyim.adım()) return deyim.metin(0);
+  } catch (const MotorHatası&) {
+  }
+  throw MotorHatası(HataNo::TanınmayanBiçim, "Tanınmayan veritabanı biçimi.");
+}
+
+}  // namespace
+
+Veritabanı& ÇalışmaAlanı::OpenDatabase(const QString& yol, bool özel, bool saltOkunur,
+                                       const QString& connect) {
+  grup();  // a closed workspace opens nothing
+  const QFileInfo bilgi(yol);
+  if (!bilgi.exists())
+    throw MotorHatası(HataNo::DosyaBulunamadı, "'" + yol + "' dosyası bulunamadı.");
+  if (!bilgi.isFile()) throw MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+
+  auto durum = std::make_unique<Veritabanı::Durum>();
+  if (özel) durum->kilit = özelKilitAl(yol);
+  QUrl adres = QUrl::fromLocalFile(bilgi.absoluteFilePath());
+  // immutable: the file is never written, and the lock above keeps others away.
+  adres.setQuery(saltOkunur ? "mode=ro&immutable=1" : "mode=rw");
+  const int bayraklar =
+      SQLITE_OPEN_URI | (saltOkunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  durum->bağlantı = std::make_unique<SqliteBağlantısı>(
+      adres.toString(QUrl::FullyEncoded), bayraklar, HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+  if (!ParolaDoğruMu(parolaÖzeti(*durum->bağlantı), bağlantıParolası(connect)))
+    throw MotorHatası(HataNo::GeçersizParola, "Geçerli bir parola değil.");
+  DesenİşleviniKaydet(durum->bağlantı->tutamak());
+
+  veritabanları_.push_back(std::unique_ptr<Veritabanı>(new Veritabanı(yol, std::move(durum))));
+  return *veritabanları_.back();
+}
+
+Veritabanı::Veritabanı(QString yol, std::unique_ptr<Durum> durum)
+    : yol_(std::move(yol)), durum_(std::move(durum)) {}
+
+Veritabanı::~Veritabanı() = default;
+
+void Veritabanı::Close() { durum_.reset(); }
+
+bool Veritabanı::açıkMı() const { return durum_ != nullptr; }
+
+std::unique_ptr<KayıtKümesi> Veritabanı::OpenRecordset(const QString& sorgu) {
+  if (!durum_) throw MotorHatası(3420, "Nesne geçersiz ya da artık tanımlı değil.");
+  auto deyim = durum_->bağlantı->hazırla(sorgu);
+  QStringList alanlar;
+  for (int i = 0; i < deyim.sütunSayısı(); ++i) alanlar << deyim.sütunAdı(i);
+  std::vector<QStringList> satırlar;
+  while (deyim.adım()) {
+    QStringList satır;
+    satır.reserve(alanlar.size());
+    for (int i = 0; i < alanlar.size(); ++i) satır << deyim.metin(i);
+    satırlar.push_back(std::move(satır));
+  }
+  return std::make_unique<KayıtKümesi>(std::move(alanlar), std::move(satırlar));
+}
