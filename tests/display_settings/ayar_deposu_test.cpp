@@ -1,0 +1,94 @@
+#include "ayar_deposu.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+class AyarDeposuTesti : public ::testing::Test {
+ protected:
+  void SetUp() override { AyarlarıSil(); }
+  void TearDown() override { AyarlarıSil(); }
+
+  // The file as another program would read it.
+  static QVariant Dosyadaki(const QString& anahtar) {
+    QSettings dosya(AyarDosyası(), QSettings::IniFormat);
+    return dosya.value(anahtar);
+  }
+};
+
+TEST_F(AyarDeposuTesti, DeponunYeriTestKlasöründeVeAdıPirimtelSelvaran) {
+  const QString test = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  EXPECT_TRUE(AyarDosyası().startsWith(test)) << AyarDosyası().toStdString();
+  EXPECT_TRUE(AyarDosyası().endsWith("Pirimtel/Selvaran.ini")) << AyarDosyası().toStdString();
+}
+
+struct VarsayılanDurumu {
+  Ayar ayar;
+  const char* anahtar;
+  int varsayılan;
+};
+
+class VarsayılanTesti : public AyarDeposuTesti,
+                        public ::testing::WithParamInterface<VarsayılanDurumu> {};
+
+TEST_P(VarsayılanTesti, BoşDepoTablonunVarsayılanınıVerir) {
+  EXPECT_STREQ(Tanım(GetParam().ayar).anahtar, GetParam().anahtar);
+  EXPECT_FALSE(AyarMetni(GetParam().ayar).has_value());
+  EXPECT_EQ(TamSayıOku(GetParam().ayar), GetParam().varsayılan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Anahtarlar, VarsayılanTesti,
+                         ::testing::Values(VarsayılanDurumu{Ayar::SıralamaSeç, "Siralama Sec", 1},
+                                           VarsayılanDurumu{Ayar::SonSure, "Son Sure", 0},
+                                           VarsayılanDurumu{Ayar::SonAyet, "Son Ayet", 0},
+                                           VarsayılanDurumu{Ayar::YazıBoyutu, "Yazi Boyutu", 2},
+                                           VarsayılanDurumu{Ayar::ZeminRengi, "Zemin Rengi", 0}));
+
+TEST_F(AyarDeposuTesti, AnahtarAdlarıTürkçeHarfsiz) {
+  EXPECT_STREQ(Tanım(Ayar::Sol).anahtar, "Sol");
+  EXPECT_STREQ(Tanım(Ayar::Ust).anahtar, "Ust");
+  EXPECT_STREQ(Tanım(Ayar::YazıTipi).anahtar, "Yazi Tipi");
+}
+
+TEST_F(AyarDeposuTesti, YazılanDeğerMetinOlarakAyarlarBölümündeDurur) {
+  AyarıYaz(Ayar::Sol, 1234.0);
+  AyarıYaz(Ayar::YazıTipi, QStringLiteral("DejaVu Şans"));
+  ASSERT_TRUE(AyarlarıKaydet());
+  EXPECT_EQ(Dosyadaki("Ayarlar/Sol").toString(), "1234");
+  EXPECT_EQ(Dosyadaki("Ayarlar/Yazi Tipi").toString(), QStringLiteral("DejaVu Şans"));
+  EXPECT_EQ(SayıOku(Ayar::Sol, -1), 1234);
+  EXPECT_EQ(MetinOku(Ayar::YazıTipi, "x"), QStringLiteral("DejaVu Şans"));
+}
+
+struct OkumaDurumu {
+  const char* saklanan;
+  int beklenen;
+};
+
+class BoyutOkumaTesti : public AyarDeposuTesti,
+                        public ::testing::WithParamInterface<OkumaDurumu> {};
+
+// The size index: the leading number, half to even, and anything outside 0..4 as absent.
+TEST_P(BoyutOkumaTesti, SaklananMetinSayıOlarakOkunur) {
+  AyarıYaz(Ayar::YazıBoyutu, QString::fromUtf8(GetParam().saklanan));
+  EXPECT_EQ(TamSayıOku(Ayar::YazıBoyutu), GetParam().beklenen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Metinler, BoyutOkumaTesti,
+                         ::testing::Values(OkumaDurumu{"4", 4}, OkumaDurumu{"  3", 3},
+                                           OkumaDurumu{"0.5", 0}, OkumaDurumu{"3.5 punto", 4},
+                                           OkumaDurumu{"büyük", 0}, OkumaDurumu{"9", 2},
+                                           OkumaDurumu{"-1", 2}, OkumaDurumu{"70000", 2}));
+
+TEST_F(AyarDeposuTesti, SilmekHerDeğeriKaldırır) {
+  AyarıYaz(Ayar::SonSure, 5.0);
+  AyarlarıSil();
+  EXPECT_FALSE(AyarMetni(Ayar::SonSure).has_value());
+  EXPECT_FALSE(Dosyadaki("Ayarlar/Son Sure").isValid());
+}
+
+}  // namespace
