@@ -17,8 +17,7 @@ void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik) {
   KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
   Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();
   bool var = false;
-  for (int i = 0; i < hesaplar.Count() && !var; ++i)
-    var = hesaplar.Name(i) == kimlik.programHesabı;
+  for (int i = 0; i < hesaplar.Count() && !var; ++i) var = hesaplar.Name(i) == kimlik.programHesabı;
   if (!var) {
     Hesap hesap = KuranÇalışmaAlanı->CreateUser(kimlik.programHesabı);
     hesap.PID = kimlik.programPID;
@@ -27,8 +26,7 @@ void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik) {
   }
   KuranÇalışmaAlanı->Close();
 
-  KuranÇalışmaAlanı =
-      Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası, 2);
+  KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası, 2);
   KuranVeritabanı = &KuranÇalışmaAlanı->OpenDatabase(programKlasörü + "Zedoz.mde", true, true,
                                                      ";PWD=" + kimlik.veritabanıParolası);
 }
@@ -51,8 +49,7 @@ void BağlantıyıKapat(const Kimlik& kimlik) {
     KuranVeritabanı = nullptr;
   });
   adım([&] {
-    KuranÇalışmaAlanı =
-        Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+    KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
   });
   adım([&] {
     Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();

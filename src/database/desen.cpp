@@ -71,8 +71,7 @@ DerlenmişDesen::DerlenmişDesen(const QString& desen) {
         }
       }
     }
-    if (öğe.tür == Öğe::HerDizi && !öğeler_.empty() && öğeler_.back().tür == Öğe::HerDizi)
-      continue;
+    if (öğe.tür == Öğe::HerDizi && !öğeler_.empty() && öğeler_.back().tür == Öğe::HerDizi) continue;
     öğeler_.push_back(std::move(öğe));
   }
   if (öğeler_.size() >= 2 && öğeler_.front().tür == Öğe::HerDizi &&

@@ -15,9 +15,9 @@ class DerlenmişDesen {
  private:
   struct Öğe {
     enum Tür { Harf, HerDizi, HerKarakter, Rakam, Küme } tür;
-    QChar harf;                         // Harf: folded
+    QChar harf;                                      // Harf: folded
     std::vector<std::pair<QChar, QChar>> aralıklar;  // Küme: folded ranges
-    bool değil = false;                 // Küme: "[!...]"
+    bool değil = false;                              // Küme: "[!...]"
     bool uyar(QChar katlanmış) const;
   };
   bool genelUyarMı(QStringView katlanmış) const;

@@ -31,10 +31,9 @@ QString Hesaplar::Name(int sıra) const {
 void Hesaplar::Append(const Hesap& hesap) {
   yöneticiMi(alan_);
   if (hesap.Name.isEmpty()) throw MotorHatası(3001, "Geçersiz bağımsız değişken.");
-  if (Adlar().contains(hesap.Name))
-    throw MotorHatası(HataNo::HesapVar, "Hesap adı zaten var.");
-  auto deyim = alan_.grup().hazırla(
-      "INSERT INTO Hesaplar (Ad, PIDOzeti, ParolaOzeti) VALUES (?, ?, ?)");
+  if (Adlar().contains(hesap.Name)) throw MotorHatası(HataNo::HesapVar, "Hesap adı zaten var.");
+  auto deyim =
+      alan_.grup().hazırla("INSERT INTO Hesaplar (Ad, PIDOzeti, ParolaOzeti) VALUES (?, ?, ?)");
   deyim.bağla(1, hesap.Name);
   deyim.bağla(2, ParolaÖzeti(hesap.PID));
   deyim.bağla(3, ParolaÖzeti(hesap.Password));

@@ -17,18 +17,15 @@ struct Anahtar {
 };
 
 constexpr Anahtar Anahtarlar[] = {
-    {"YoneticiAdi", &Kimlik::yöneticiAdı},
-    {"YoneticiParolasi", &Kimlik::yöneticiParolası},
-    {"ProgramHesabi", &Kimlik::programHesabı},
-    {"ProgramParolasi", &Kimlik::programParolası},
-    {"ProgramPID", &Kimlik::programPID},
-    {"VeritabaniParolasi", &Kimlik::veritabanıParolası},
+    {"YoneticiAdi", &Kimlik::yöneticiAdı},     {"YoneticiParolasi", &Kimlik::yöneticiParolası},
+    {"ProgramHesabi", &Kimlik::programHesabı}, {"ProgramParolasi", &Kimlik::programParolası},
+    {"ProgramPID", &Kimlik::programPID},       {"VeritabaniParolasi", &Kimlik::veritabanıParolası},
 };
 
 MotorHatası eksik() {
-  return MotorHatası(HataNo::DosyaBulunamadı,
-                     "Kurulum ayarları dosyası (" + QString::fromLatin1(KimlikDosyasıAdı) +
-                         ") bulunamadı ya da eksik.");
+  return MotorHatası(HataNo::DosyaBulunamadı, "Kurulum ayarları dosyası (" +
+                                                  QString::fromLatin1(KimlikDosyasıAdı) +
+                                                  ") bulunamadı ya da eksik.");
 }
 
 }  // namespace

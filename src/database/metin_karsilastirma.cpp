@@ -35,8 +35,7 @@ bool İleBaşlarMı(const QString& metin, const QString& önek) {
   return önek.size() <= metin.size() && EşitMi(metin.left(önek.size()), önek);
 }
 
-QList<int> KatlanmışGeçtiğiYerler(const QString& katlanmışMetin,
-                                  const QString& katlanmışİfade) {
+QList<int> KatlanmışGeçtiğiYerler(const QString& katlanmışMetin, const QString& katlanmışİfade) {
   QList<int> yerler;
   if (katlanmışİfade.isEmpty()) return yerler;
   for (qsizetype p = katlanmışMetin.indexOf(katlanmışİfade); p >= 0;

@@ -34,7 +34,7 @@ VeriMotoru& Motor() {
 }
 
 std::unique_ptr<ÇalışmaAlanı> VeriMotoru::CreateWorkspace(const QString&, const QString& kullanıcı,
-                                                           const QString& parola, int) const {
+                                                          const QString& parola, int) const {
   std::unique_ptr<SqliteBağlantısı> grup;
   QString özet;
   try {
@@ -58,8 +58,7 @@ std::unique_ptr<ÇalışmaAlanı> VeriMotoru::CreateWorkspace(const QString&, co
 ÇalışmaAlanı::~ÇalışmaAlanı() = default;
 
 SqliteBağlantısı& ÇalışmaAlanı::grup() const {
-  if (!açık_ || !grup_)
-    throw MotorHatası(3420, "Nesne geçersiz ya da artık tanımlı değil.");
+  if (!açık_ || !grup_) throw MotorHatası(3420, "Nesne geçersiz ya da artık tanımlı değil.");
   return *grup_;
 }
 

@@ -81,7 +81,7 @@ class VeriMotoru {
   // Logs on; fails with GeçersizHesap when the account or its password is wrong, with
   // ÇalışmaGrubuAçılamadı when the workgroup file is missing or damaged.
   std::unique_ptr<ÇalışmaAlanı> CreateWorkspace(const QString& ad, const QString& kullanıcı,
-                                                 const QString& parola, int tür = 2) const;
+                                                const QString& parola, int tür = 2) const;
 
  private:
   QString sistemVeritabanı_;
@@ -126,7 +126,10 @@ class KayıtKümesi {
   // The current row's field as text; fails with KayıtYok off a row, ÖğeYok for an unknown field.
   QString Alan(const QString& ad) const;
   int AlanSayı(const QString& ad) const { return Alan(ad).toInt(); }
-  void Close() { satırlar_.clear(); konum_ = 0; }
+  void Close() {
+    satırlar_.clear();
+    konum_ = 0;
+  }
 
  private:
   QStringList alanlar_;

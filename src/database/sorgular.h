@@ -7,14 +7,14 @@
 // Translation index 0 or 1, as everywhere in the program.
 QString ÇeviriAlanı(int çeviri);  // "AyetMetni-1" or "AyetMetni-2"
 
-QString KurandakiSırayaGöreSurelerSorgusu();                          // 1
-QString İnişSırasınaGöreSurelerSorgusu();                             // 2
-QString AdaGöreSureSorgusu(const QString& ad);                        // 3
-QString SureninAyetleriSorgusu(const QString& sure);                  // 4
-QString NoyaGöreSureSorgusu(const QString& sure);                     // 5
-QString AyetSorgusu(const QString& sure, const QString& ayet);        // 6
-QString SonuçAyetSorgusu(const QString& sure, const QString& ayet);   // 7
-QString SonuçSureAdıSorgusu(int sure);                                // 8
+QString KurandakiSırayaGöreSurelerSorgusu();                         // 1
+QString İnişSırasınaGöreSurelerSorgusu();                            // 2
+QString AdaGöreSureSorgusu(const QString& ad);                       // 3
+QString SureninAyetleriSorgusu(const QString& sure);                 // 4
+QString NoyaGöreSureSorgusu(const QString& sure);                    // 5
+QString AyetSorgusu(const QString& sure, const QString& ayet);       // 6
+QString SonuçAyetSorgusu(const QString& sure, const QString& ayet);  // 7
+QString SonuçSureAdıSorgusu(int sure);                               // 8
 
 // Search in the current sura: its hits in verse order.
 QString SuredeAramaSorgusu(int çeviri, const QString& ifade, const QString& sure);

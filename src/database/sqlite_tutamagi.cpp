@@ -27,8 +27,10 @@ MotorHatası SqliteHatası(sqlite3* db, int kod) {
       break;
   }
   if (iç.startsWith("no such table"))
-    return MotorHatası(HataNo::TabloYok, "Veritabanı motoru giriş tablosunu ya da sorgusunu "
-                                         "bulamadı (" + iç.mid(15) + ").");
+    return MotorHatası(HataNo::TabloYok,
+                       "Veritabanı motoru giriş tablosunu ya da sorgusunu "
+                       "bulamadı (" +
+                           iç.mid(15) + ").");
   if (iç.startsWith("no such column"))
     return MotorHatası(HataNo::ParametreEksik, "Parametreler yetersiz (" + iç.mid(16) + ").");
   if (iç.contains("syntax error") || iç.contains("unrecognized token") ||

@@ -8,11 +8,10 @@
 namespace {
 
 std::unique_ptr<SqliteBağlantısı> yeniDosya(const QString& yol) {
-  if (QFileInfo::exists(yol))
-    throw MotorHatası(HataNo::DosyaAçılamadı, "'" + yol + "' zaten var.");
-  auto bağlantı = std::make_unique<SqliteBağlantısı>(
-      yol, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, HataNo::DosyaAçılamadı,
-      "'" + yol + "' oluşturulamadı.");
+  if (QFileInfo::exists(yol)) throw MotorHatası(HataNo::DosyaAçılamadı, "'" + yol + "' zaten var.");
+  auto bağlantı =
+      std::make_unique<SqliteBağlantısı>(yol, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                         HataNo::DosyaAçılamadı, "'" + yol + "' oluşturulamadı.");
   bağlantı->çalıştır("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN");
   return bağlantı;
 }
@@ -28,8 +27,8 @@ void ÇalışmaGrubuOluştur(const QString& yol, const QString& yöneticiParolas
   for (const char* ad : {"admin", "Creator", "Engine"}) {
     auto deyim = grup->hazırla("INSERT INTO Hesaplar (Ad, ParolaOzeti) VALUES (?, ?)");
     deyim.bağla(1, QString::fromLatin1(ad));
-    deyim.bağla(2, QLatin1String(ad) == QLatin1String("admin") ? ParolaÖzeti(yöneticiParolası)
-                                                               : QString());
+    deyim.bağla(
+        2, QLatin1String(ad) == QLatin1String("admin") ? ParolaÖzeti(yöneticiParolası) : QString());
     deyim.adım();
   }
   grup->çalıştır("COMMIT; PRAGMA journal_mode=DELETE");
