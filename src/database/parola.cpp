@@ -9,7 +9,7 @@ namespace {
 // Start-up makes three checks; these limits keep all of them far below what a person notices,
 // while every secret still gets its own salt and a memory-hard hash.
 constexpr unsigned long long İşlemSınırı = 2;
-constexpr size_t BellekSınırı = 512 * 1024;
+constexpr size_t BellekSınırı = 4 * 1024 * 1024;  // about 3 ms a check
 
 void hazırla() {
   static const bool hazır = sodium_init() >= 0;
