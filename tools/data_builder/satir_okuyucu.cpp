@@ -21,7 +21,7 @@ KaynakDosyası KaynakDosyasıOku(const QString& yol) {
   KaynakDosyası dosya{QFileInfo(yol).fileName(), {}, 0};
   QFile f(yol);
   if (!f.open(QIODevice::ReadOnly))
-    throw DerlemeHatası(QStringLiteral("%1: dosya okunamadı (%2)").arg(dosya.ad, f.errorString()));
+    throw DerlemeHatası(QStringLiteral("%1: dosya okunamadı").arg(dosya.ad));
   QByteArray içerik = f.readAll();
   if (içerik.startsWith("\xEF\xBB\xBF")) içerik.remove(0, 3);
 
