@@ -36,6 +36,8 @@ const KabulEdilenBiçim Biçimler[] = {
      }},
 };
 
+void PrintTo(const KabulEdilenBiçim& d, std::ostream* os) { *os << d.ad; }
+
 class KabulEdilenBiçimTesti : public testing::TestWithParam<KabulEdilenBiçim> {};
 
 TEST_P(KabulEdilenBiçimTesti, BuildsAndReadsBackEveryRow) {

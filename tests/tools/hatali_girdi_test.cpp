@@ -89,6 +89,8 @@ const HatalıGirdi Durumlar[] = {
     {"KurulumYok", "kurulum.ini", İşlem::DosyayıSil, 0, "", "kurulum.ini: dosya okunamadı"},
 };
 
+void PrintTo(const HatalıGirdi& d, std::ostream* os) { *os << d.ad; }
+
 void Uygula(const HatalıGirdi& d, KaynakFikstürü& fikstür) {
   std::vector<QByteArray>& satırlar = fikstür.satırlar.at(QString::fromUtf8(d.dosya));
   const auto yer = satırlar.begin() + (d.satır - 1);

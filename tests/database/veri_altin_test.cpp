@@ -1,0 +1,160 @@
+// The data files built from the pinned data packages, read back through the engine and compared
+// with a committed expectation: every sura's facts, the verse counts, the total and a handful
+// of known verses of each translation.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+
+#include "kimlik.h"
+#include "motor.h"
+#include "veri_kopyasi.h"
+
+namespace {
+
+struct BeklenenSure {
+  int kurandakiSırası;
+  int inişSırası;
+  QString ad;
+  int ayetSayısı;
+};
+
+struct BeklenenVeri {
+  std::vector<BeklenenSure> sureler;
+  int toplamAyet = 0;
+  // (sura, verse, translation) -> text
+  std::map<std::tuple<int, int, int>, QString> ayetler;
+};
+
+BeklenenVeri BeklenenVeriyiOku() {
+  QFile dosya(QStringLiteral(SELVARAN_KAYNAK_KLASORU "/tests/database/beklenen_veri.txt"));
+  if (!dosya.open(QIODevice::ReadOnly)) throw std::runtime_error("no expectation file");
+  BeklenenVeri veri;
+  QTextStream akış(&dosya);
+  for (QString satır; akış.readLineInto(&satır);) {
+    const QStringList a = satır.split(u'|');
+    if (a[0] == u"S") veri.sureler.push_back({a[1].toInt(), a[2].toInt(), a[3], a[4].toInt()});
+    if (a[0] == u"T") veri.toplamAyet = a[1].toInt();
+    if (a[0] == u"A")
+      veri.ayetler[{a[1].toInt(), a[2].toInt(), a[3].toInt()}] = satır.section(u'|', 4);
+  }
+  return veri;
+}
+
+// Every row of the source text "sura|aya|text" as read by a plain split.
+QStringList KaynakSatırları(const QString& ad) {
+  QFile dosya(MetinKlasörü() + ad);
+  if (!dosya.open(QIODevice::ReadOnly)) throw std::runtime_error("no source text");
+  return QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+class VeriAltinTesti : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    kopya_ = new VeriKopyası;
+    const Kimlik kimlik = KimlikOku(kopya_->yol(KimlikDosyasıAdı));
+    Motor().SetSystemDB(kopya_->yol("Zedoz"));
+    alan_ = Motor().CreateWorkspace({}, kimlik.yöneticiAdı, kimlik.yöneticiParolası).release();
+    vt_ = &alan_->OpenDatabase(kopya_->yol("Zedoz.mde"), true, true,
+                               ";PWD=" + kimlik.veritabanıParolası);
+  }
+  static void TearDownTestSuite() {
+    delete alan_;
+    delete kopya_;
+  }
+
+  // The values of the given fields, row by row, joined by '|'.
+  static QStringList Oku(const QString& sorgu, const QStringList& alanlar) {
+    QStringList satırlar;
+    const std::unique_ptr<KayıtKümesi> küme = vt_->OpenRecordset(sorgu);
+    for (küme->MoveFirst(); !küme->Eof(); küme->MoveNext()) {
+      QStringList değerler;
+      for (const QString& alan : alanlar) değerler << küme->Alan(alan);
+      satırlar << değerler.join(u'|');
+    }
+    return satırlar;
+  }
+
+  const BeklenenVeri beklenen = BeklenenVeriyiOku();
+
+ private:
+  static inline VeriKopyası* kopya_ = nullptr;
+  static inline ÇalışmaAlanı* alan_ = nullptr;
+  static inline Veritabanı* vt_ = nullptr;
+};
+
+TEST_F(VeriAltinTesti, SuraTableMatchesTheExpectation) {
+  ASSERT_EQ(beklenen.sureler.size(), 114u);
+  QStringList beklenenSatırlar;
+  for (const BeklenenSure& s : beklenen.sureler)
+    beklenenSatırlar
+        << QStringLiteral("%1|%2|%3").arg(s.kurandakiSırası).arg(s.inişSırası).arg(s.ad);
+  EXPECT_EQ(Oku("SELECT * FROM [SureListesiTablosu] ORDER BY [KurandakiSirasi]",
+                {"KurandakiSirasi", "InisSirasi", "SureAdi"}),
+            beklenenSatırlar);
+}
+
+TEST_F(VeriAltinTesti, RevelationOrderListsEverySuraOnce) {
+  std::vector<BeklenenSure> sıralı = beklenen.sureler;
+  std::sort(sıralı.begin(), sıralı.end(),
+            [](const auto& a, const auto& b) { return a.inişSırası < b.inişSırası; });
+  QStringList beklenenSatırlar;
+  for (std::size_t i = 0; i < sıralı.size(); ++i) {
+    EXPECT_EQ(sıralı[i].inişSırası, static_cast<int>(i) + 1);
+    beklenenSatırlar << QStringLiteral("%1|%2").arg(sıralı[i].inişSırası).arg(sıralı[i].ad);
+  }
+  EXPECT_EQ(
+      Oku("SELECT * FROM [SureListesiTablosu] ORDER BY [InisSirasi]", {"InisSirasi", "SureAdi"}),
+      beklenenSatırlar);
+}
+
+TEST_F(VeriAltinTesti, EachSuraListsItsVersesInAscendingOrder) {
+  for (const BeklenenSure& s : beklenen.sureler) {
+    QStringList numaralar;
+    for (int n = 1; n <= s.ayetSayısı; ++n) numaralar << QString::number(n);
+    EXPECT_EQ(Oku(QStringLiteral("SELECT * FROM [AyetMetinleriTablosu] WHERE [KurandakiSirasi]=") +
+                      QString::number(s.kurandakiSırası),
+                  {"AyetNo"}),
+              numaralar)
+        << s.kurandakiSırası;
+  }
+}
+
+TEST_F(VeriAltinTesti, TotalIsTheSumOfTheSuraCounts) {
+  int toplam = 0;
+  for (const BeklenenSure& s : beklenen.sureler) toplam += s.ayetSayısı;
+  EXPECT_EQ(toplam, beklenen.toplamAyet);
+  EXPECT_EQ(beklenen.toplamAyet, 6236);
+  EXPECT_EQ(Oku("SELECT * FROM [AyetMetinleriTablosu]", {"AyetNo"}).size(), beklenen.toplamAyet);
+}
+
+TEST_F(VeriAltinTesti, KnownVersesHaveTheirTexts) {
+  ASSERT_FALSE(beklenen.ayetler.empty());
+  for (const auto& [anahtar, metin] : beklenen.ayetler) {
+    const auto& [sure, ayet, çeviri] = anahtar;
+    EXPECT_EQ(Oku(QStringLiteral("SELECT * FROM [AyetMetinleriTablosu] WHERE[KurandakiSirasi]=%1 "
+                                 "AND [AyetNo]=%2")
+                      .arg(sure)
+                      .arg(ayet),
+                  {QStringLiteral("AyetMetni-%1").arg(çeviri)}),
+              QStringList{metin})
+        << sure << ":" << ayet << " / " << çeviri;
+  }
+}
+
+TEST_F(VeriAltinTesti, EveryVerseIsTheSourceTextUnchanged) {
+  for (int çeviri : {1, 2}) {
+    const QStringList satırlar = Oku(
+        QStringLiteral("SELECT * FROM [AyetMetinleriTablosu] ORDER BY [KurandakiSirasi], [AyetNo]"),
+        {"KurandakiSirasi", "AyetNo", QStringLiteral("AyetMetni-%1").arg(çeviri)});
+    EXPECT_EQ(satırlar, KaynakSatırları(QStringLiteral("ceviri-%1.txt").arg(çeviri))) << çeviri;
+  }
+}
+
+}  // namespace
