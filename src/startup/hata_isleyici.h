@@ -5,10 +5,13 @@
 
 #include <QString>
 #include <exception>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 
 #include "motor_hatasi.h"
+
+// The fatal report's text: the notice, then code and description each on its own line.
+QString ÖlümcülRaporMetni(int kod, const QString& açıklama);
 
 // Shows the fatal report and ends the process, saving nothing.
 void GenelHataİşleyici(int kod, const QString& açıklama);

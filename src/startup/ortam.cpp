@@ -1,0 +1,61 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QWidget>
+#include <string_view>
+
+#include "giris_modulu.h"
+#include "turkce_yazi_tipi.h"
+
+QString TersBölüEkle(const QString& yol) {
+  const QChar ayraç = QDir::separator();
+  if (yol.endsWith(ayraç)) return yol;
+  return yol + ayraç;
+}
+
+bool DosyaVarMı(const QString& yol) { return !yol.isEmpty() && QFileInfo::exists(yol); }
+
+bool TürkçeHarfleriKapsarMı(const QFont& yazıTipi) {
+  const QFontMetrics ölçü(yazıTipi);
+  for (const char32_t harf : std::u32string_view(U"ğĞıİşŞçÇöÖüÜ")) {
+    if (!ölçü.inFontUcs4(harf)) return false;
+  }
+  return true;
+}
+
+namespace {
+// The first Latin family that has every Turkish letter, looked up once.
+QString TürkçeAile() {
+  static const QString aile = [] {
+    for (const QString& aday : QFontDatabase::families(QFontDatabase::Latin)) {
+      if (TürkçeHarfleriKapsarMı(QFont(aday))) return aday;
+    }
+    return QString();
+  }();
+  return aile;
+}
+
+void YazıTipiniDenetle(QWidget* denetim) {
+  const QFont yazıTipi = denetim->font();
+  if (TürkçeHarfleriKapsarMı(yazıTipi)) return;
+  const QString aile = TürkçeAile();
+  if (aile.isEmpty()) return;
+  QFont yeni = yazıTipi;
+  yeni.setFamily(aile);
+  denetim->setFont(yeni);
+}
+}  // namespace
+
+void TürkçeKarakterKümesiAyarla(QWidget* pencere) {
+  if (!pencere) return;
+  QList<QWidget*> denetimler{pencere};
+  denetimler += pencere->findChildren<QWidget*>();
+  for (QWidget* denetim : denetimler) {
+    try {
+      YazıTipiniDenetle(denetim);
+    } catch (...) {
+      // One control that refuses does not stop the pass.
+    }
+  }
+}
