@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -188,6 +189,16 @@ TEST_F(KlasördenBaşlatma, KimlikDosyasıYoksaDosyaBulunamadıRaporlanır) {
   EXPECT_FALSE(Başlat());
   ASSERT_EQ(kayıtçı.mesajlar.size(), 1u);
   EXPECT_EQ(RaporKodu(kayıtçı.mesajlar[0].metin), HataNo::DosyaBulunamadı);
+  EXPECT_FALSE(pencereGösterildi);
+}
+
+TEST_F(KlasördenBaşlatma, BaşkasınınTuttuğuVeritabanıKullanımdaKoduylaRaporlanır) {
+  QFile tutulan(veri.yol("Zedoz.mde"));
+  ASSERT_TRUE(tutulan.open(QIODevice::ReadOnly));
+  ASSERT_EQ(::flock(tutulan.handle(), LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(Başlat());
+  ASSERT_EQ(kayıtçı.mesajlar.size(), 1u);
+  EXPECT_EQ(RaporKodu(kayıtçı.mesajlar[0].metin), HataNo::DosyaKullanımda);
   EXPECT_FALSE(pencereGösterildi);
 }
 
