@@ -1,0 +1,103 @@
+// Sura navigation: the two orderings, the sura cascade and the three finders.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "ana_form.h"
+#include "baglanti.h"
+#include "hata_isleyici.h"
+#include "liste_arama.h"
+#include "sorgu_ac.h"
+#include "sorgular.h"
+#include "zengin_metin_kutusu.h"
+
+namespace {
+
+// Choosing the entry that is already chosen still runs the list's handler, as a click would.
+void Seç(QListWidget* liste, int sıra, void (AnaForm::*işleyici)(), AnaForm* form) {
+  if (liste->currentRow() == sıra) {
+    if (sıra >= 0 && sıra < liste->count()) (form->*işleyici)();
+    return;
+  }
+  liste->setCurrentRow(sıra);
+}
+
+}  // namespace
+
+void AnaForm::SureSeç(int sıra) { Seç(SureListesi, sıra, &AnaForm::SureSeçildi, this); }
+
+void AnaForm::AyetSeç(int sıra) { Seç(AyetListesi, sıra, &AnaForm::AyetSeçildi, this); }
+
+void AnaForm::SureListesiniDoldur(int sıralama) {
+  std::unique_ptr<KayıtKümesi> küme;
+  AdımAdım({
+      [this] {
+        if (SureListesi->count() >= 1) SureListesi->clear();
+      },
+      [&] {
+        SorguMetni =
+            sıralama == 1 ? KurandakiSırayaGöreSurelerSorgusu() : İnişSırasınaGöreSurelerSorgusu();
+        küme = SorguAç(SorguMetni);
+      },
+      [&] {
+        if (!küme) return;
+        for (küme->MoveFirst(); !küme->Eof(); küme->MoveNext()) {
+          SureListesi->addItem(küme->Alan("SureAdi"));
+        }
+      },
+      [&] {
+        if (küme) küme->Close();
+      },
+      [&] { SıralamaSeçimi = static_cast<std::uint8_t>(sıralama); },
+      [this] { SureSeç(0); },
+  });
+}
+
+void AnaForm::SureSeçildi() {
+  ÖlümcülKoru([this] {
+    if (AramaSonucuModu) {
+      for (ZenginMetinKutusu* kutu : AyetMetniKutusu) kutu->SetText(QString());
+      // Emptying the keyword box ends search mode and runs this handler once more.
+      AnahtarSözcüğeGöreBulKutusu->clear();
+    }
+    const QListWidgetItem* öğe = SureListesi->currentItem();
+    auto bilgi = SorguAç(AdaGöreSureSorgusu(öğe ? öğe->text() : QString()));
+    if (!BoşMu(*bilgi)) {
+      KurandakiSırasıEtiketi->setText(bilgi->Alan("KurandakiSirasi"));
+      İnişSırasıEtiketi->setText(bilgi->Alan("InisSirasi"));
+    }
+    bilgi->Close();
+
+    auto ayetler = SorguAç(SureninAyetleriSorgusu(KurandakiSırasıEtiketi->text()));
+    if (!BoşMu(*ayetler)) {
+      ayetler->MoveLast();
+      AyetSayısıEtiketi->setText(QString::number(ayetler->RecordCount()));
+      ayetler->MoveFirst();
+      AyetListesi->clear();
+      for (; !ayetler->Eof(); ayetler->MoveNext()) AyetListesi->addItem(ayetler->Alan("AyetNo"));
+      AyetSeç(0);
+    }
+    ayetler->Close();
+  });
+}
+
+void AnaForm::AdaGöreSureBul() {
+  const QString ad = AdaGöreSureBulKutusu->text();
+  SureSeç(ad.isEmpty() ? 0 : ÖnekleBaşlayanİlk(Öğeler(*SureListesi), ad));
+}
+
+void AnaForm::NoyaGöreSureBul(int sıra) {
+  if (sıra <= 0) return;
+  ÖlümcülKoru([this, sıra] {
+    auto küme = SorguAç(NoyaGöreSureSorgusu(NoyaGöreSureBulKutusu->itemText(sıra)));
+    if (!BoşMu(*küme)) SureSeç(EşitOlanİlk(Öğeler(*SureListesi), küme->Alan("SureAdi")));
+    küme->Close();
+  });
+}
+
+void AnaForm::AyetBul() {
+  const QString no = AyetBulKutusu->text();
+  AyetSeç(no.isEmpty() ? 0 : ÖnekleBaşlayanİlk(Öğeler(*AyetListesi), no));
+}

@@ -1,0 +1,42 @@
+// The search in all suras: the found suras go to the result window, read from the open set.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ana_form.h"
+#include "anahtar_sozcuk.h"
+#include "baglanti.h"
+#include "bul_sonucu_formu.h"
+#include "hata_isleyici.h"
+#include "sorgu_ac.h"
+#include "sorgular.h"
+
+void AnaForm::TümSurelerdeBul() {
+  ÖlümcülKoru([this] {
+    const QString ifade = AnahtarSözcüğeGöreBulKutusu->text();
+    if (!AranabilirMi(ifade)) {
+      KısaİfadeUyarısı();
+      return;
+    }
+    const QList<QPushButton*> düğmeler{TümSurelerdeBulButonu, BulButonu, TemizleButonu};
+    for (QPushButton* düğme : düğmeler) düğme->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    SorguMetni = TümSurelerdeAramaSorgusu(ÇeviriSeçeneği1->isChecked() ? 0 : 1, ifade);
+    BulunanSureKümesi = SorguAç(SorguMetni);
+    if (!BoşMu(*BulunanSureKümesi)) {
+      BulSonucuFormu pencere(this, AnahtarSözcüğeGöreBulKutusu, ÇeviriSeçeneği1->isChecked());
+      pencere.exec();
+      Etkinleştir();  // back from another of the program's windows
+    } else {
+      BulunanSureKümesi->Close();
+      Etiket[10]->setText(SureBulunamadı);
+      AnahtarSözcüğeGöreBulKutusu->setFocus();
+      QApplication::processEvents();
+      for (QPushButton* düğme : düğmeler) düğme->setEnabled(true);
+    }
+    unsetCursor();
+  });
+}

@@ -1,0 +1,57 @@
+#include "yerlesim.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPalette>
+
+#include "twip.h"
+
+QRect TwipAlanı(int sol, int üst, int genişlik, int yükseklik) {
+  return {Piksel(sol), Piksel(üst), Piksel(genişlik), Piksel(yükseklik)};
+}
+
+QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
+                  int yükseklik) {
+  auto* etiket = Yerleştir(new QLabel(metin, üst), sol, üst_, genişlik, yükseklik);
+  etiket->resize(etiket->size().expandedTo(etiket->sizeHint()));
+  return etiket;
+}
+
+QLabel* DeğerEtiketiKur(QWidget* üst, int sol, int üst_, int genişlik, int yükseklik) {
+  auto* etiket = Yerleştir(new QLabel(üst), sol, üst_, genişlik, yükseklik);
+  QFont kalın = etiket->font();
+  kalın.setBold(true);
+  etiket->setFont(kalın);
+  QPalette renk = etiket->palette();
+  renk.setColor(QPalette::WindowText, DenizMavisi);
+  etiket->setPalette(renk);
+  return etiket;
+}
+
+QGroupBox* ÇerçeveKur(QWidget* üst, const QString& başlık, int sol, int üst_, int genişlik,
+                      int yükseklik) {
+  auto* çerçeve = Yerleştir(new QGroupBox(başlık, üst), sol, üst_, genişlik, yükseklik);
+  if (!başlık.isEmpty()) {
+    // Styles draw the caption in either of the two text roles.
+    QPalette renk = çerçeve->palette();
+    renk.setColor(QPalette::WindowText, DenizMavisi);
+    renk.setColor(QPalette::Text, DenizMavisi);
+    çerçeve->setPalette(renk);
+  }
+  return çerçeve;
+}
+
+void AltlığıBoya(QWidget* altlık, const QColor& zemin, const QPalette& pencere) {
+  QPalette renk = altlık->palette();
+  renk.setColor(QPalette::Window, zemin);
+  renk.setColor(QPalette::WindowText, pencere.color(QPalette::WindowText));
+  renk.setColor(QPalette::Text, pencere.color(QPalette::Text));
+  altlık->setPalette(renk);
+}
+
+QWidget* AltlıkKur(QGroupBox* çerçeve, int sol, int üst, int genişlik, int yükseklik) {
+  auto* altlık = Yerleştir(new QWidget(çerçeve), sol, üst, genişlik, yükseklik);
+  altlık->setAutoFillBackground(true);
+  AltlığıBoya(altlık, TasarımAltlıkRengi, çerçeve->parentWidget()->palette());
+  return altlık;
+}

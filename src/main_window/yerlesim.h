@@ -1,0 +1,39 @@
+#pragma once
+
+// Building controls at their layout places, given in twips.
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPalette;
+class QWidget;
+
+inline const QColor DenizMavisi(0, 128, 128);  // frame captions and value labels
+inline const QColor OdakRengi(0, 0, 192);      // a caption while its control has the focus
+inline const QColor TasarımAltlıkRengi(0xE0, 0xE0, 0xE0);
+
+QRect TwipAlanı(int sol, int üst, int genişlik, int yükseklik);
+
+template <typename Denetim>
+Denetim* Yerleştir(Denetim* denetim, int sol, int üst, int genişlik, int yükseklik) {
+  denetim->setGeometry(TwipAlanı(sol, üst, genişlik, yükseklik));
+  return denetim;
+}
+
+// A caption label; it grows to its text when the platform's font needs more room than the
+// layout gave, so that no caption is cut.
+QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
+                  int yükseklik);
+// A bold teal label that shows a value.
+QLabel* DeğerEtiketiKur(QWidget* üst, int sol, int üst_, int genişlik, int yükseklik);
+// A frame; a caption is drawn in teal.
+QGroupBox* ÇerçeveKur(QWidget* üst, const QString& başlık, int sol, int üst_, int genişlik,
+                      int yükseklik);
+// The panel inside a frame that carries the controls, in its designed light grey.
+QWidget* AltlıkKur(QGroupBox* çerçeve, int sol, int üst, int genişlik, int yükseklik);
+// Gives a panel a background colour and the window's text colours, so that the frame's teal
+// caption colour does not reach the controls on it.
+void AltlığıBoya(QWidget* altlık, const QColor& zemin, const QPalette& pencere);
