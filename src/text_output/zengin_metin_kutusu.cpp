@@ -58,6 +58,7 @@ std::uint32_t RenktenRenkDeğeri(const QColor& renk) {
 ZenginMetinKutusu::ZenginMetinKutusu(QWidget* üst) : QTextEdit(üst) {
   setReadOnly(true);
   setAcceptRichText(false);
+  setTabChangesFocus(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   QPalette p = palette();
   p.setColor(QPalette::Text, Qt::black);

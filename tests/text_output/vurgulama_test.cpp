@@ -26,6 +26,8 @@ struct VurguDurumu {
   QList<int> başlangıçlar;  // where the occurrences start
 };
 
+void PrintTo(const VurguDurumu& d, std::ostream* os) { *os << d.ad; }
+
 class Vurgulama : public ::testing::TestWithParam<VurguDurumu> {};
 
 TEST_P(Vurgulama, HerGeçtiğiYerKırmızıKalınGerisiDüz) {

@@ -1,0 +1,68 @@
+#include "arama_istegi.h"
+
+#include <QSet>
+
+namespace {
+
+// A whole number from digits only, or -1.
+int Sayı(const QString& metin) {
+  bool tamam = false;
+  const int sayı = metin.toInt(&tamam);
+  const bool yalnızRakam = !metin.isEmpty() && std::all_of(metin.begin(), metin.end(), [](QChar c) {
+    return c >= u'0' && c <= u'9';
+  });
+  return tamam && yalnızRakam ? sayı : -1;
+}
+
+std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek, const QString& değer) {
+  if (seçenek == u"--ara") {
+    // The program asks the same of a typed phrase.
+    if (değer.size() < 2) return QStringLiteral("Lütfen, en az 2 harf giriniz!");
+    istek.ifade = değer;
+  } else if (seçenek == u"--ceviri") {
+    const int çeviri = Sayı(değer);
+    if (çeviri != 1 && çeviri != 2)
+      return QStringLiteral("Çeviri numarası 1 ya da 2 olmalı: ") + değer;
+    istek.çeviri = çeviri - 1;
+  } else {
+    const int sure = Sayı(değer);
+    if (sure < 1 || sure > 114)
+      return QStringLiteral("Sure numarası 1 ile 114 arasında olmalı: ") + değer;
+    istek.sure = sure;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata) {
+  static const QStringList seçenekler{QStringLiteral("--ara"), QStringLiteral("--ceviri"),
+                                      QStringLiteral("--sure")};
+  Aramaİsteği istek;
+  QSet<QString> verilen;
+  for (qsizetype i = 0; i < args.size(); i += 2) {
+    const QString& seçenek = args[i];
+    if (!seçenekler.contains(seçenek)) {
+      hata = QStringLiteral("Bilinmeyen argüman: ") + seçenek;
+      return std::nullopt;
+    }
+    if (verilen.contains(seçenek)) {
+      hata = seçenek + QStringLiteral(" birden çok kez verildi.");
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      hata = seçenek + QStringLiteral(" için bir değer gerekli.");
+      return std::nullopt;
+    }
+    verilen.insert(seçenek);
+    if (auto sorun = DeğeriKoy(istek, seçenek, args[i + 1])) {
+      hata = *sorun;
+      return std::nullopt;
+    }
+  }
+  if (!verilen.contains(QStringLiteral("--ara"))) {
+    hata = QStringLiteral("Aranacak ifade verilmedi.");
+    return std::nullopt;
+  }
+  return istek;
+}

@@ -1,0 +1,104 @@
+#include "bul_sonucu_formu.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "baglanti.h"
+#include "giris_modulu.h"
+#include "hata_isleyici.h"
+#include "odak_kurali.h"
+#include "sonuc_metinleri.h"
+#include "sorgular.h"
+#include "zengin_metin_kutusu.h"
+
+BulSonucuFormu::BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu, bool çeviri1Seçili)
+    : QDialog(sahip),
+      d_(DüzeniKur(this)),
+      anahtarSözcükKutusu_(anahtarSözcükKutusu),
+      ifade_(anahtarSözcükKutusu->text()),
+      çeviri_(çeviri1Seçili ? 0 : 1) {
+  OdakKurallarınıKur();
+  // Clearing a list moves no selection the user made: only a chosen row runs the handlers.
+  connect(d_.SureListesi, &QListWidget::currentRowChanged, this, [this](int sıra) {
+    if (sıra >= 0) ÖlümcülKoru([this] { SureSeçildi(); });
+  });
+  connect(d_.AyetListesi, &QListWidget::currentRowChanged, this, [this](int sıra) {
+    if (sıra >= 0) ÖlümcülKoru([this] { AyetSeçildi(); });
+  });
+  connect(d_.KapatButonu, &QPushButton::clicked, this, [this] { close(); });
+  ÖlümcülKoru([this] { Yükle(); });
+}
+
+void BulSonucuFormu::OdakKurallarınıKur() {
+  const auto ilerle = [this] { focusNextPrevChild(true); };
+  new OdakKuralı(d_.SureListesi, d_.Etiket[0], ilerle);
+  new OdakKuralı(d_.AyetListesi, d_.Etiket[1], ilerle);
+  new OdakKuralı(d_.AyetMetniKutusu, d_.Etiket[5], ilerle);
+}
+
+void BulSonucuFormu::Yükle() {
+  TürkçeKarakterKümesiAyarla(this);
+  QPalette altlıkPaleti = d_.Altlık->palette();
+  altlıkPaleti.setColor(QPalette::Window, palette().color(QPalette::Window));
+  d_.Altlık->setPalette(altlıkPaleti);
+  d_.Altlık->setAutoFillBackground(true);
+
+  d_.Etiket[5]->setText(AyetMetniEtiketi(çeviri_));
+  d_.Etiket[5]->adjustSize();
+  d_.KapatButonu->setEnabled(false);
+  d_.SureListesi->setEnabled(false);
+  d_.AyetListesi->setEnabled(false);
+  d_.SureListesi->clear();
+
+  KayıtKümesi* bulunan = BulunanSureKümesi.get();
+  int sayı = 0;
+  if (bulunan && !bulunan->Bof()) {
+    bulunan->MoveLast();
+    sayı = bulunan->RecordCount();
+  }
+  setWindowTitle(SonuçBaşlığı(ifade_, sayı));
+
+  setCursor(Qt::WaitCursor);
+  if (sayı > 0) {
+    for (bulunan->MoveFirst(); !bulunan->Eof(); bulunan->MoveNext()) {
+      auto sure = KuranVeritabanı->OpenRecordset(
+          SonuçSureAdıSorgusu(bulunan->AlanSayı(QStringLiteral("KurandakiSirasi"))));
+      d_.SureListesi->addItem(sure->Alan(QStringLiteral("SureAdi")));
+      sure->Close();
+    }
+  }
+  BulunanSureKümesi.reset();
+  unsetCursor();
+  d_.KapatButonu->setEnabled(true);
+  d_.SureListesi->setEnabled(true);
+  d_.AyetListesi->setEnabled(true);
+}
+
+void BulSonucuFormu::showEvent(QShowEvent* olay) {
+  QDialog::showEvent(olay);
+  // The only window this one returns from is a message box, which is no activation.
+  if (etkinleşti_) return;
+  etkinleşti_ = true;
+  ÖlümcülKoru([this] { Etkinleş(); });
+}
+
+void BulSonucuFormu::Etkinleş() {
+  d_.Etiket[6]->setText(windowTitle());
+  d_.Etiket[6]->adjustSize();
+  if (d_.SureListesi->count() > 0) {
+    if (d_.SureListesi->currentRow() == 0)
+      SureSeçildi();
+    else
+      d_.SureListesi->setCurrentRow(0);
+  }
+  d_.SureListesi->setFocus();
+}
+
+void BulSonucuFormu::reject() {
+  // Every request empties the keyword box, which returns the main window's keyword area to idle.
+  const bool kapanabilir = d_.KapatButonu->isEnabled();
+  anahtarSözcükKutusu_->clear();
+  if (kapanabilir) QDialog::reject();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// The search result window: the suras a search in all suras found, the chosen sura's facts and
+// matching verses, and the chosen verse with every occurrence of the phrase marked.  Loaded
+// afresh for each search from the open BulunanSureKümesi, which it reads and closes.
+
+#include <QDialog>
+
+#include "sonuc_duzeni.h"
+
+class QLineEdit;
+
+class BulSonucuFormu : public QDialog {
+ public:
+  // anahtarSözcükKutusu: the main window's keyword box, read for the phrase and emptied on
+  // every close; çeviri1Seçili: whether translation 1 was searched.
+  BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu, bool çeviri1Seçili);
+
+  const BulSonucuDenetimleri& denetimler() const { return d_; }
+
+  // A close request (button, frame, Escape) ends here; refused while loading.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* olay) override;
+
+ private:
+  void Yükle();
+  void Etkinleş();
+  void SureSeçildi();
+  void AyetSeçildi();
+  void OdakKurallarınıKur();
+
+  BulSonucuDenetimleri d_;
+  QLineEdit* anahtarSözcükKutusu_;
+  QString ifade_;
+  int çeviri_;
+  bool etkinleşti_ = false;
+};

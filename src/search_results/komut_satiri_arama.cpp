@@ -1,0 +1,97 @@
+#include "komut_satiri_arama.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <cstring>
+#include <optional>
+
+#include "arama_istegi.h"
+#include "baglanti.h"
+#include "kimlik.h"
+#include "sorgular.h"
+
+namespace {
+
+constexpr int Bulundu = 0;
+constexpr int Bulunamadı = 1;
+constexpr int Kullanılamaz = 2;
+
+// Writes a set's rows as sura|verse|text; returns how many.
+int Yaz(KayıtKümesi& ayetler, int çeviri, QTextStream& out) {
+  int sayı = 0;
+  for (; !ayetler.Eof(); ayetler.MoveNext(), ++sayı)
+    out << ayetler.Alan(QStringLiteral("KurandakiSirasi")) << u'|'
+        << ayetler.Alan(QStringLiteral("AyetNo")) << u'|' << ayetler.Alan(ÇeviriAlanı(çeviri))
+        << u'\n';
+  ayetler.Close();
+  return sayı;
+}
+
+// The two searches of the windows: in one sura, or the found suras and each one's hits.
+int Ara(const Aramaİsteği& istek, QTextStream& out) {
+  if (istek.sure > 0) {
+    auto ayetler = KuranVeritabanı->OpenRecordset(
+        SuredeAramaSorgusu(istek.çeviri, istek.ifade, QString::number(istek.sure)));
+    return Yaz(*ayetler, istek.çeviri, out);
+  }
+  int sayı = 0;
+  auto sureler =
+      KuranVeritabanı->OpenRecordset(TümSurelerdeAramaSorgusu(istek.çeviri, istek.ifade));
+  for (; !sureler->Eof(); sureler->MoveNext()) {
+    auto ayetler = KuranVeritabanı->OpenRecordset(SonuçAyetleriSorgusu(
+        sureler->Alan(QStringLiteral("KurandakiSirasi")), istek.çeviri, istek.ifade));
+    sayı += Yaz(*ayetler, istek.çeviri, out);
+  }
+  sureler->Close();
+  return sayı;
+}
+
+void Bildir(QTextStream& err, int kod, const QString& açıklama) {
+  err << QStringLiteral("Veritabanı kullanılamıyor: ") << açıklama
+      << QStringLiteral(" (Hata Kodu: ") << kod << QStringLiteral(")\n");
+}
+
+}  // namespace
+
+bool KomutSatırıAramasıMı(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--ara") == 0) return true;
+  return false;
+}
+
+int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err) {
+  return KomutSatırıAra(args, out, err, QCoreApplication::applicationDirPath() + u'/');
+}
+
+int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err,
+                   const QString& programKlasörü) {
+  QString hata;
+  const auto istek = AramaİsteğiniOku(args, hata);
+  if (!istek) {
+    err << hata << u'\n' << AramaKullanımı << u'\n';
+    return Kullanılamaz;
+  }
+  for (const char* ad : {"Zedoz.mde", "Zedoz", KimlikDosyasıAdı}) {
+    if (!QFileInfo::exists(programKlasörü + QString::fromUtf8(ad))) {
+      err << QStringLiteral("Veri dosyası bulunamadı: ") << programKlasörü << ad << u'\n';
+      return Kullanılamaz;
+    }
+  }
+  int sonuç = Kullanılamaz;
+  std::optional<Kimlik> kimlik;
+  try {
+    kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
+    BağlantıyıAç(programKlasörü, *kimlik);
+    sonuç = Ara(*istek, out) > 0 ? Bulundu : Bulunamadı;
+  } catch (const MotorHatası& h) {
+    Bildir(err, h.numara(), h.açıklama());
+  } catch (const std::exception& h) {
+    Bildir(err, 0, QString::fromUtf8(h.what()));
+  }
+  // Logging off undoes whatever part of logging on took place.
+  if (kimlik) BağlantıyıKapat(*kimlik);
+  out.flush();
+  err.flush();
+  return sonuç;
+}

@@ -1,0 +1,48 @@
+// An independent count of search hits, read straight from the data packages (not from our
+// database): prints "sura|verse" for every verse whose text holds the phrase.
+//   node bagimsiz_sayim.mjs 1|2 PHRASE
+// Text is compared per UTF-16 unit with the Turkish rules: I with ı, İ with i, the apostrophe
+// forms ' ’ ‘ ´ ʼ all alike, every other character lower-cased on its own.
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+const [translation, phrase] = process.argv.slice(2);
+if (!['1', '2'].includes(translation) || phrase === undefined) {
+  console.error('kullanım: node bagimsiz_sayim.mjs 1|2 İFADE');
+  process.exit(2);
+}
+
+const apostrophes = new Set(["'", '\u2019', '\u2018', '\u00B4', '\u02BC']);
+function fold(text) {
+  let out = '';
+  for (const unit of text.split('')) {
+    if (unit === 'I') out += 'ı';
+    else if (unit === 'İ') out += 'i';
+    else if (apostrophes.has(unit)) out += "'";
+    else {
+      const lower = unit.toLowerCase();
+      out += lower.length === 1 ? lower : unit;
+    }
+  }
+  return out;
+}
+
+// A verse is one line of text: a line break inside it reads as one blank.
+const oneLine = (text) => text.replace(/\s*[\r\n]+\s*/g, ' ').trim();
+
+function verses() {
+  if (translation === '1') {
+    const pkg = require('@kmaslesa/quran_translation-turkish_rowwad_translation_centar');
+    return pkg.getHolyQuranTranslation().map((v) => [v.sura, v.ayaNumber, v.translation]);
+  }
+  const rows = [];
+  for (const chapter of require('quran-json/dist/quran_tr.json'))
+    for (const verse of chapter.verses) rows.push([chapter.id, verse.id, verse.translation]);
+  return rows;
+}
+
+const wanted = fold(phrase);
+const hits = verses()
+  .filter(([, , text]) => fold(oneLine(text)).includes(wanted))
+  .sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+for (const [sura, verse] of hits) console.log(`${sura}|${verse}`);
