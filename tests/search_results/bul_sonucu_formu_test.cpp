@@ -126,4 +126,18 @@ TEST_F(BulSonucuFormuTesti, İkinciAramaBirincidenHiçbirŞeyGöstermez) {
   EXPECT_FALSE(d.AyetMetniKutusu->Text().contains(QStringLiteral("İbrahim")));
 }
 
+TEST_F(BulSonucuFormuTesti, SeçimdekiHataÖlümcülRaporaGider) {
+  QLineEdit anahtar(QStringLiteral("ibrahim"));
+  auto pencere = PencereyiAç(anahtar, false);
+  ASSERT_GE(pencere->denetimler().SureListesi->count(), 2);
+  KuranVeritabanı->Close();
+  pencere->denetimler().SureListesi->setCurrentRow(1);
+  ASSERT_EQ(mesajlar_.size(), 1);
+  EXPECT_TRUE(
+      mesajlar_[0].startsWith(QStringLiteral("Aşağıdaki hata nedeniyle program devam edemiyor!")));
+  EXPECT_EQ(bitişler_, QList<int>{1});
+  mesajlar_.clear();  // seen; the fixture checks that nothing else was reported
+  bitişler_.clear();
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arama_istegi.h"
+#include "komut_satiri_arama.h"
 #include "sonuc_metinleri.h"
 
 namespace {
@@ -62,6 +63,15 @@ TEST(AramaİsteğiniOku, GeçerliVeGeçersizArgümanlar) {
       EXPECT_FALSE(hata.isEmpty()) << "a message says what is wrong";
     }
   }
+}
+
+TEST(KomutSatırıAramasıMı, YalnızcaAraVerilince) {
+  char program[] = "selvaran", ara[] = "--ara", ifade[] = "nur", sure[] = "--sure", on[] = "10";
+  char* aramalı[] = {program, sure, on, ara, ifade};
+  char* aramasız[] = {program, sure, on};
+  EXPECT_TRUE(KomutSatırıAramasıMı(5, aramalı));
+  EXPECT_FALSE(KomutSatırıAramasıMı(3, aramasız));
+  EXPECT_FALSE(KomutSatırıAramasıMı(1, aramalı)) << "the program's own name is not an argument";
 }
 
 }  // namespace
