@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "kazinmis_cizgi.h"
+#include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
 
 namespace {
@@ -20,12 +21,16 @@ constexpr int SınırlaAralığı = 1000;
 AnaForm::AnaForm(QWidget* üst)
     : QMainWindow(üst, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  QFont yazıTipi = font();
+  yazıTipi.setPointSizeF(TasarımPuntosu);
+  setFont(yazıTipi);
   auto* merkez = new QWidget(this);
   setCentralWidget(merkez);
   SolYarıyıKur(merkez);
   BilgiÇerçevesiniKur(merkez);
   AyetÇerçevesiniKur(merkez);
   BulÇerçevesiniKur(merkez);
+  for (QAbstractButton* düğme : merkez->findChildren<QAbstractButton*>()) DüğmeyiSığdır(düğme);
   auto* çizgi = new KazınmışÇizgi(merkez);
   çizgi->setGeometry(0, 0, 800, 2);
   çizgi->raise();

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QPalette;
@@ -23,8 +24,17 @@ Denetim* Yerleştir(Denetim* denetim, int sol, int üst, int genişlik, int yük
   return denetim;
 }
 
-// A caption label; it grows to its text when the platform's font needs more room than the
-// layout gave, so that no caption is cut.
+// The design's font size: 8.25 points.
+inline constexpr double TasarımPuntosu = 8.25;
+
+// A caption that the platform's font makes wider than its layout place is drawn condensed and,
+// if need be, a little smaller, so that the layout stays and no caption is cut.
+void Sığdır(QWidget* denetim, const QString& başlık, int ekGenişlik = 0);
+
+// The same for a button or an option button, leaving room for its frame or its indicator.
+void DüğmeyiSığdır(QAbstractButton* düğme);
+
+// A caption label, fitted to its place.
 QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
                   int yükseklik);
 // A bold teal label that shows a value.

@@ -1,0 +1,51 @@
+#pragma once
+
+// A main window on a fresh copy of the real data files, with an empty settings store, message
+// boxes answered by a recorder and the end of the process observed instead of done.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "ana_form.h"
+#include "mesaj_kutusu.h"
+#include "veri_kopyasi.h"
+
+class AnaFormDüzeneği : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Logs on, creates, loads, shows and activates the window, as start-up does.
+  AnaForm& Başlat();
+  // Closes the window as the close box does; the connection is closed with it.
+  void Kapat();
+
+  AnaForm& form() { return *form_; }
+
+  std::unique_ptr<VeriKopyası> kopya_;
+  std::unique_ptr<AnaForm> form_;
+  std::vector<Mesaj> mesajlar_;
+  std::deque<MesajYanıtı> yanıtlar_;  // answers for the next boxes; Tamam when none is left
+  std::vector<int> bitişler_;
+
+ private:
+  MesajGöstericisi eskiGösterici_;
+  std::function<void(int)> eskiBitirici_;
+  bool bağlı_ = false;
+};
+
+// The verse texts of a translation (1 or 2) as the data package gives them: [sura][verse].
+const std::vector<std::vector<QString>>& PaketMetinleri(int çeviri);
+// A plain fold made for the tests: Turkish I pairs, lower case, the apostrophe forms as one.
+QString TestKatla(const QString& metin);
+// The verses of a sura whose text holds the phrase, counted from the package text.
+std::vector<int> PakettekiAyetler(int çeviri, int sure, const QString& ifade);
+// The suras with at least one such verse.
+std::vector<int> PakettekiSureler(int çeviri, const QString& ifade);
+
+// Items of a list widget as text.
+QStringList Liste(const class QListWidget& liste);
