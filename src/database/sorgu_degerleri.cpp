@@ -15,6 +15,9 @@ QString DesenDeğeri(const QString& ifade) {
       sonuç += ']';
     } else if (c == '\'') {
       sonuç += QLatin1String("''");
+    } else if (c.isNull()) {
+      // No SQL literal can hold a NUL: the list of every other character, negated, matches it.
+      sonuç += QStringLiteral("[!\u0001-\uFFFF]");
     } else {
       sonuç += c;
     }
