@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QMainWindow>
+#include <QTextStream>
 
 #include "giris_modulu.h"
+#include "komut_satiri_arama.h"
 
 namespace {
 // Stands in for the main window until it joins the build.
@@ -11,9 +13,18 @@ void AnaPencereyiGöster() {
   pencere->setWindowTitle(ProgramBaşlığı);
   pencere->show();
 }
+
+// `selvaran --ara ...` answers on the terminal and needs no display.
+int KomutSatırındanAra(int argc, char** argv) {
+  QCoreApplication uygulama(argc, argv);
+  QTextStream çıktı(stdout);
+  QTextStream hata(stderr);
+  return KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (KomutSatırıAramasıMı(argc, argv)) return KomutSatırındanAra(argc, argv);
   QApplication uygulama(argc, argv);
   if (!Main(AnaPencereyiGöster)) return 0;
   return QApplication::exec();
