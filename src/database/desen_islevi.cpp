@@ -1,5 +1,6 @@
 #include "desen_islevi.h"
 
+#include <QStringDecoder>
 #include <QStringView>
 
 #include "desen.h"
@@ -7,6 +8,22 @@
 namespace {
 
 void silici(void* p) { delete static_cast<DerlenmişDesen*>(p); }
+
+QByteArrayView baytlar(sqlite3_value* değer) {
+  return {static_cast<const char*>(static_cast<const void*>(sqlite3_value_text(değer))),
+          sqlite3_value_bytes(değer)};
+}
+
+// The texts are stored as UTF-8: decoding them here with Qt is much faster than having SQLite
+// convert every row to UTF-16, and the buffer is reused from row to row.
+QStringView çöz(sqlite3_value* değer) {
+  thread_local QString tampon;
+  const QByteArrayView ham = baytlar(değer);
+  tampon.resize(ham.size());
+  QStringDecoder çözücü(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QChar* son = çözücü.appendToBuffer(tampon.data(), ham);
+  return QStringView(tampon.constData(), son);
+}
 
 // like(pattern, text): the pattern is the same for every row, so it is compiled once and kept
 // with the statement.
@@ -18,9 +35,7 @@ void benzer(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
   }
   auto* desen = static_cast<DerlenmişDesen*>(sqlite3_get_auxdata(bağlam, 0));
   if (!desen) {
-    const auto* ham = static_cast<const char16_t*>(sqlite3_value_text16(değerler[0]));
-    const int bayt = sqlite3_value_bytes16(değerler[0]);
-    desen = new DerlenmişDesen(QString::fromUtf16(ham, bayt / 2));
+    desen = new DerlenmişDesen(QString::fromUtf8(baytlar(değerler[0])));
     sqlite3_set_auxdata(bağlam, 0, desen, silici);
     desen = static_cast<DerlenmişDesen*>(sqlite3_get_auxdata(bağlam, 0));
     if (!desen) {
@@ -28,14 +43,12 @@ void benzer(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
       return;
     }
   }
-  const auto* metin = static_cast<const char16_t*>(sqlite3_value_text16(değerler[1]));
-  const int bayt = sqlite3_value_bytes16(değerler[1]);
-  sqlite3_result_int(bağlam, desen->uyarMı(QStringView(metin, bayt / 2)) ? 1 : 0);
+  sqlite3_result_int(bağlam, desen->uyarMı(çöz(değerler[1])) ? 1 : 0);
 }
 
 }  // namespace
 
 void DesenİşleviniKaydet(sqlite3* db) {
-  sqlite3_create_function(db, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, nullptr, benzer,
+  sqlite3_create_function(db, "like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, benzer,
                           nullptr, nullptr);
 }

@@ -88,8 +88,9 @@ QString SqliteDeyimi::sütunAdı(int sıra) const {
   return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(deyim_, sıra)));
 }
 
+// The files hold UTF-8: Qt's decoder is much faster than SQLite's conversion to UTF-16.
 QString SqliteDeyimi::metin(int sıra) const {
-  const auto* veri = static_cast<const char16_t*>(sqlite3_column_text16(deyim_, sıra));
-  const int bayt = sqlite3_column_bytes16(deyim_, sıra);
-  return veri ? QString::fromUtf16(veri, bayt / 2) : QString();
+  const auto* veri = reinterpret_cast<const char*>(sqlite3_column_text(deyim_, sıra));
+  const int bayt = sqlite3_column_bytes(deyim_, sıra);
+  return veri ? QString::fromUtf8(veri, bayt) : QString();
 }

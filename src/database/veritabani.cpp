@@ -72,6 +72,9 @@ Veritabanı& ÇalışmaAlanı::OpenDatabase(const QString& yol, bool özel, bool
       adres.toString(QUrl::FullyEncoded), bayraklar, HataNo::DosyaAçılamadı, "Dosya açılamadı.");
   if (!ParolaDoğruMu(parolaÖzeti(*durum->bağlantı), bağlantıParolası(connect)))
     throw MotorHatası(HataNo::GeçersizParola, "Geçerli bir parola değil.");
+  // A search reads the whole file, which is larger than SQLite's default page cache: mapped, it
+  // is read from memory instead of page by page through system calls at every search.
+  if (saltOkunur) durum->bağlantı->çalıştır("PRAGMA mmap_size=268435456");
   DesenİşleviniKaydet(durum->bağlantı->tutamak());
 
   veritabanları_.push_back(std::unique_ptr<Veritabanı>(new Veritabanı(yol, std::move(durum))));
