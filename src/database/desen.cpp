@@ -89,6 +89,10 @@ bool DerlenmişDesen::uyarMı(QStringView metin) const {
   katlanmış.resize(metin.size());
   QChar* hedef = katlanmış.data();
   for (qsizetype i = 0; i < metin.size(); ++i) hedef[i] = Katla(metin[i]);
+  return katlanmışUyarMı(katlanmış);
+}
+
+bool DerlenmişDesen::katlanmışUyarMı(QStringView katlanmış) const {
   if (içerirMi_) return katlanmış.contains(içerik_);
   return genelUyarMı(katlanmış);
 }

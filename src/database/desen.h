@@ -11,6 +11,8 @@ class DerlenmişDesen {
  public:
   explicit DerlenmişDesen(const QString& desen);
   bool uyarMı(QStringView metin) const;
+  // The same on text already folded.
+  bool katlanmışUyarMı(QStringView katlanmış) const;
 
  private:
   struct Öğe {

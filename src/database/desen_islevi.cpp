@@ -1,9 +1,9 @@
 #include "desen_islevi.h"
 
-#include <QStringDecoder>
 #include <QStringView>
 
 #include "desen.h"
+#include "metin_karsilastirma.h"
 
 namespace {
 
@@ -14,15 +14,12 @@ QByteArrayView baytlar(sqlite3_value* değer) {
           sqlite3_value_bytes(değer)};
 }
 
-// The texts are stored as UTF-8: decoding them here with Qt is much faster than having SQLite
-// convert every row to UTF-16, and the buffer is reused from row to row.
-QStringView çöz(sqlite3_value* değer) {
+// The texts are stored as UTF-8: folding them straight from their bytes, in a buffer reused from
+// row to row, saves SQLite's conversion of every row to UTF-16 and a pass over the text.
+QStringView katla(sqlite3_value* değer) {
   thread_local QString tampon;
-  const QByteArrayView ham = baytlar(değer);
-  tampon.resize(ham.size());
-  QStringDecoder çözücü(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QChar* son = çözücü.appendToBuffer(tampon.data(), ham);
-  return QStringView(tampon.constData(), son);
+  Utf8Katla(baytlar(değer), tampon);
+  return tampon;
 }
 
 // like(pattern, text): the pattern is the same for every row, so it is compiled once and kept
@@ -43,7 +40,7 @@ void benzer(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
       return;
     }
   }
-  sqlite3_result_int(bağlam, desen->uyarMı(çöz(değerler[1])) ? 1 : 0);
+  sqlite3_result_int(bağlam, desen->katlanmışUyarMı(katla(değerler[1])) ? 1 : 0);
 }
 
 }  // namespace

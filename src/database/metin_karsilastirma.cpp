@@ -1,13 +1,26 @@
 #include "metin_karsilastirma.h"
 
+#include <QStringDecoder>
+#include <array>
+
+namespace {
+
+// Most letters of the texts are ASCII: their fold comes from a table, not Unicode's case data.
+constexpr std::array<char16_t, 128> AsciiKatlaması = [] {
+  std::array<char16_t, 128> t{};
+  for (char16_t c = 0; c < 128; ++c) t[c] = c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c;
+  t[u'I'] = u'ı';
+  return t;
+}();
+
+}  // namespace
+
 QChar Katla(QChar c) {
+  if (c.unicode() < AsciiKatlaması.size()) return QChar(AsciiKatlaması[c.unicode()]);
   switch (c.unicode()) {
-    case u'I':
-      return QChar(u'ı');
     case u'İ':
       return QChar(u'i');
     // The keyword box turns a typed apostrophe into ´, while the texts use ' and ’.
-    case u'\'':
     case u'’':
     case u'‘':
     case u'´':
@@ -20,8 +33,38 @@ QChar Katla(QChar c) {
 
 QString Katla(const QString& metin) {
   QString sonuç(metin.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < metin.size(); ++i) sonuç[i] = Katla(metin[i]);
+  QChar* h = sonuç.data();
+  for (const QChar c : metin) *h++ = Katla(c);
   return sonuç;
+}
+
+void Utf8Katla(QByteArrayView baytlar, QString& hedef) {
+  hedef.resize(baytlar.size());  // UTF-8 never takes fewer bytes than UTF-16 units
+  QChar* const baş = hedef.data();
+  QChar* h = baş;
+  for (qsizetype i = 0; i < baytlar.size();) {
+    const auto b = static_cast<unsigned char>(baytlar[i]);
+    if (b < AsciiKatlaması.size()) {
+      *h++ = QChar(AsciiKatlaması[b]);
+      ++i;
+      continue;
+    }
+    // A run of non-ASCII bytes holds whole sequences: an ASCII byte always ends one.
+    qsizetype j = i + 1;
+    while (j < baytlar.size() && static_cast<unsigned char>(baytlar[j]) >= 0x80) ++j;
+    QStringDecoder çözücü(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QChar* const son = çözücü.appendToBuffer(h, baytlar.sliced(i, j - i));
+    for (; h != son; ++h) {
+      // Damaged bytes: decode the whole text at once, exactly as Qt does.
+      if (h->unicode() == QChar::ReplacementCharacter) {
+        hedef = Katla(QString::fromUtf8(baytlar));
+        return;
+      }
+      *h = Katla(*h);
+    }
+    i = j;
+  }
+  hedef.resize(h - baş);
 }
 
 bool EşitMi(const QString& a, const QString& b) {

@@ -9,6 +9,9 @@
 
 QChar Katla(QChar c);
 QString Katla(const QString& metin);
+// The same fold straight from UTF-8 bytes into hedef, whose buffer is reused: the same result as
+// Katla(QString::fromUtf8(baytlar)) in one pass.
+void Utf8Katla(QByteArrayView baytlar, QString& hedef);
 
 bool EşitMi(const QString& a, const QString& b);
 bool İleBaşlarMı(const QString& metin, const QString& önek);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "metin_karsilastirma.h"
 
 TEST(MetinKarşılaştırma, TürkçeKatlamaBireBirdir) {
@@ -33,4 +35,33 @@ TEST(MetinKarşılaştırma, ÖnekVeGeçtiğiYerler) {
   EXPECT_EQ(GeçtiğiYerler("Allah'a, ALLAH’A", "allah´a"), (QList<int>{0, 9}));
   EXPECT_TRUE(GeçtiğiYerler("metin", "").isEmpty());
   EXPECT_TRUE(GeçtiğiYerler("ab", "abc").isEmpty());
+}
+
+TEST(MetinKarşılaştırma, Utf8KatlamaMetninKatlamasıylaAynıdır) {
+  QString hedef;
+  const auto aynıMı = [&](const QByteArray& baytlar) {
+    Utf8Katla(baytlar, hedef);
+    return hedef == Katla(QString::fromUtf8(baytlar));
+  };
+  // Every character, each alone and between ASCII letters.
+  for (char32_t k = 0; k <= 0x10FFFF; k += k < 0x3000 ? 1 : 97) {
+    if (k >= 0xD800 && k <= 0xDFFF) continue;
+    const QByteArray harf = QString::fromUcs4(&k, 1).toUtf8();
+    ASSERT_TRUE(aynıMı(harf)) << static_cast<unsigned>(k);
+    ASSERT_TRUE(aynıMı("Iİ" + harf + "A'’")) << static_cast<unsigned>(k);
+  }
+  // Damaged bytes: cut, stray and overlong sequences among ASCII and Turkish letters.
+  const QByteArray parçalar[] = {
+      "a",    "I",        "\xC4\xB0", "\xC5\x9F", "\xE2\x80\x99", "\xF0\x9F\x98\x80",
+      "\xC4", "\xE2\x80", "\x80",     "\xBF",     "\xFF",         "\xC0\xAF",
+      " "};
+  std::uint32_t tohum = 12345;
+  for (int deneme = 0; deneme < 20000; ++deneme) {
+    QByteArray baytlar;
+    for (int i = 0; i < 8; ++i) {
+      tohum = tohum * 1664525u + 1013904223u;
+      baytlar += parçalar[(tohum >> 16) % std::size(parçalar)];
+    }
+    ASSERT_TRUE(aynıMı(baytlar)) << baytlar.toHex().toStdString();
+  }
 }
