@@ -102,3 +102,14 @@ QStringList Liste(const QListWidget& liste) {
   for (int i = 0; i < liste.count(); ++i) öğeler << liste.item(i)->text();
   return öğeler;
 }
+
+void Yaz(QWidget* denetim, const QString& metin) {
+  for (const QChar c : metin) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(denetim, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Press, denetim, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, denetim, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}

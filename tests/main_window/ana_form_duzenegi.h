@@ -47,5 +47,8 @@ std::vector<int> PakettekiAyetler(int çeviri, int sure, const QString& ifade);
 // The suras with at least one such verse.
 std::vector<int> PakettekiSureler(int çeviri, const QString& ifade);
 
+// Types the text key by key, letters outside ASCII included.
+void Yaz(class QWidget* denetim, const QString& metin);
+
 // Items of a list widget as text.
 QStringList Liste(const class QListWidget& liste);
