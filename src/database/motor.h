@@ -4,6 +4,8 @@
 // accounts, databases, result sets), kept in the shape of the original engine's DAO so that the
 // start-up and exit steps read as they are written. Backed by SQLite.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -112,27 +114,39 @@ class Veritabanı {
   std::unique_ptr<Durum> durum_;
 };
 
-// A result set: every row read at opening, positioned on the first row.
+// Every field of every row of a result set, row after row, in one UTF-8 buffer: a search's rows
+// carry both translations, and one buffer keeps them from costing an allocation each.
+struct KayıtVerisi {
+  QByteArray baytlar;
+  std::vector<qsizetype> sonlar;  // where each field ends in baytlar
+  std::vector<bool> boşlar;       // NULL fields
+  int satırSayısı = 0;
+  // A null view stands for NULL.
+  void alanEkle(QByteArrayView değer);
+};
+
+// A result set: every row read at opening, positioned on the first row.  Fields are decoded
+// when read, as most callers read only a number.
 class KayıtKümesi {
  public:
-  KayıtKümesi(QStringList alanlar, std::vector<QStringList> satırlar);
+  KayıtKümesi(QStringList alanlar, KayıtVerisi veri);
 
-  bool Bof() const { return konum_ < 0 || satırlar_.empty(); }
-  bool Eof() const { return konum_ >= static_cast<int>(satırlar_.size()); }
+  bool Bof() const { return konum_ < 0 || veri_.satırSayısı == 0; }
+  bool Eof() const { return konum_ >= veri_.satırSayısı; }
   void MoveFirst();
   void MoveNext();
   void MoveLast();
-  int RecordCount() const { return static_cast<int>(satırlar_.size()); }
+  int RecordCount() const { return veri_.satırSayısı; }
   // The current row's field as text; fails with KayıtYok off a row, ÖğeYok for an unknown field.
   QString Alan(const QString& ad) const;
   int AlanSayı(const QString& ad) const { return Alan(ad).toInt(); }
   void Close() {
-    satırlar_.clear();
+    veri_ = {};
     konum_ = 0;
   }
 
  private:
   QStringList alanlar_;
-  std::vector<QStringList> satırlar_;
+  KayıtVerisi veri_;
   int konum_ = 0;
 };

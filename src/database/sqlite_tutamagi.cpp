@@ -94,3 +94,8 @@ QString SqliteDeyimi::metin(int sıra) const {
   const int bayt = sqlite3_column_bytes(deyim_, sıra);
   return veri ? QString::fromUtf8(veri, bayt) : QString();
 }
+
+QByteArrayView SqliteDeyimi::baytlar(int sıra) const {
+  const auto* veri = reinterpret_cast<const char*>(sqlite3_column_text(deyim_, sıra));
+  return {veri, veri ? sqlite3_column_bytes(deyim_, sıra) : 0};
+}

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -48,6 +49,8 @@ class SqliteDeyimi {
   int sütunSayısı() const { return sqlite3_column_count(deyim_); }
   QString sütunAdı(int sıra) const;
   QString metin(int sıra) const;
+  // The value as stored, UTF-8, valid until the next step; null for NULL.
+  QByteArrayView baytlar(int sıra) const;
   bool boşMu(int sıra) const { return sqlite3_column_type(deyim_, sıra) == SQLITE_NULL; }
 
  private:

@@ -95,12 +95,10 @@ std::unique_ptr<KayıtKümesi> Veritabanı::OpenRecordset(const QString& sorgu) 
   auto deyim = durum_->bağlantı->hazırla(sorgu);
   QStringList alanlar;
   for (int i = 0; i < deyim.sütunSayısı(); ++i) alanlar << deyim.sütunAdı(i);
-  std::vector<QStringList> satırlar;
+  KayıtVerisi veri;
   while (deyim.adım()) {
-    QStringList satır;
-    satır.reserve(alanlar.size());
-    for (int i = 0; i < alanlar.size(); ++i) satır << deyim.metin(i);
-    satırlar.push_back(std::move(satır));
+    for (int i = 0; i < alanlar.size(); ++i) veri.alanEkle(deyim.baytlar(i));
+    ++veri.satırSayısı;
   }
-  return std::make_unique<KayıtKümesi>(std::move(alanlar), std::move(satırlar));
+  return std::make_unique<KayıtKümesi>(std::move(alanlar), std::move(veri));
 }
