@@ -1,0 +1,40 @@
+#include "bellekteki_metinler.h"
+
+#include <algorithm>
+
+#include "baglanti.h"
+#include "metin_karsilastirma.h"
+
+const std::vector<BellekAyeti>& BellektekiAyetler() {
+  static const std::vector<BellekAyeti> ayetler = [] {
+    std::vector<BellekAyeti> a;
+    auto küme = KuranVeritabanı->OpenRecordset(
+        "SELECT * FROM [AyetMetinleriTablosu] ORDER BY [KurandakiSirasi], [AyetNo]");
+    for (; !küme->Eof(); küme->MoveNext())
+      a.push_back({küme->AlanSayı("KurandakiSirasi"),
+                   küme->AlanSayı("AyetNo"),
+                   {küme->Alan("AyetMetni-1"), küme->Alan("AyetMetni-2")}});
+    return a;
+  }();
+  return ayetler;
+}
+
+QList<int> TabanTümSurelerde(int çeviri, const QString& ifade) {
+  const QString aranan = Katla(ifade);
+  QList<int> sureler;
+  for (const BellekAyeti& a : BellektekiAyetler())
+    if (Katla(a.metin[çeviri]).contains(aranan) && (sureler.isEmpty() || sureler.back() != a.sure))
+      sureler << a.sure;
+  return sureler;
+}
+
+QList<int> TabanSurede(int çeviri, const QString& ifade, int sure) {
+  const auto& ayetler = BellektekiAyetler();
+  const auto baş = std::partition_point(ayetler.begin(), ayetler.end(),
+                                        [sure](const BellekAyeti& a) { return a.sure < sure; });
+  const QString aranan = Katla(ifade);
+  QList<int> bulunan;
+  for (auto a = baş; a != ayetler.end() && a->sure == sure; ++a)
+    if (Katla(a->metin[çeviri]).contains(aranan)) bulunan << a->ayet;
+  return bulunan;
+}

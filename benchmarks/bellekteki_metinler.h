@@ -1,0 +1,23 @@
+#pragma once
+
+// The floor of the searches: the same 6236 verse texts held in memory, searched by a plain loop
+// that folds each text with the program's own comparison.
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <vector>
+
+struct BellekAyeti {
+  int sure;
+  int ayet;
+  std::array<QString, 2> metin;  // translation 0 and 1
+};
+
+// Every verse in Quran order, read once through the open connection.
+const std::vector<BellekAyeti>& BellektekiAyetler();
+
+// The distinct suras whose verses contain ifade, in Quran order.
+QList<int> TabanTümSurelerde(int çeviri, const QString& ifade);
+// The verses of one sura that contain ifade, in verse order.
+QList<int> TabanSurede(int çeviri, const QString& ifade, int sure);

@@ -1,0 +1,17 @@
+#pragma once
+
+// A figure and its floor timed in the same loop, alternately, so that both see the same load
+// of a shared machine.  The figure's time is the benchmark's time; the floor and the ratio go
+// into counters that the closing table reads.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+// goal: the greatest ratio figure/floor that meets the goal.
+void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
+                const std::function<void()>& taban, double hedef);
+
+// Registers a side-by-side benchmark with manual time, reported in microseconds.
+benchmark::internal::Benchmark* YanYanaKaydet(const char* ad,
+                                              std::function<void(benchmark::State&)> işlev);
