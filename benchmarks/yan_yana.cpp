@@ -11,10 +11,12 @@ double saniye(Saat::duration süre) { return std::chrono::duration<double>(süre
 }  // namespace
 
 void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
-                const std::function<void()>& taban, double hedef) {
+                const std::function<void()>& taban, double hedef,
+                const std::function<void()>& hazırla) {
   double figürToplam = 0;
   double tabanToplam = 0;
   for (auto _ : durum) {
+    if (hazırla) hazırla();
     const auto t0 = Saat::now();
     figür();
     const auto t1 = Saat::now();

@@ -8,9 +8,11 @@
 
 #include <functional>
 
-// goal: the greatest ratio figure/floor that meets the goal.
+// goal: the greatest ratio figure/floor that meets the goal.  hazırla, when given, runs untimed
+// before each figure (to undo what the last one did).
 void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
-                const std::function<void()>& taban, double hedef);
+                const std::function<void()>& taban, double hedef,
+                const std::function<void()>& hazırla = {});
 
 // Registers a side-by-side benchmark with manual time, reported in microseconds.
 benchmark::internal::Benchmark* YanYanaKaydet(const char* ad,
