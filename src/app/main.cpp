@@ -1,19 +1,11 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <QTextStream>
 
+#include "ana_form.h"
 #include "giris_modulu.h"
 #include "komut_satiri_arama.h"
 
 namespace {
-// Stands in for the main window until it joins the build.
-void AnaPencereyiGöster() {
-  auto* pencere = new QMainWindow;
-  pencere->setAttribute(Qt::WA_DeleteOnClose);
-  pencere->setWindowTitle(ProgramBaşlığı);
-  pencere->show();
-}
-
 // `selvaran --ara ...` answers on the terminal and needs no display.
 int KomutSatırındanAra(int argc, char** argv) {
   QCoreApplication uygulama(argc, argv);
@@ -26,6 +18,6 @@ int KomutSatırındanAra(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (KomutSatırıAramasıMı(argc, argv)) return KomutSatırındanAra(argc, argv);
   QApplication uygulama(argc, argv);
-  if (!Main(AnaPencereyiGöster)) return 0;
+  if (!Main(AnaFormuGöster)) return 0;
   return QApplication::exec();
 }
