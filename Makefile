@@ -24,12 +24,15 @@ run: build
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The whole suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite once more under AddressSanitizer (leaks and static initialisation order too)
+# and UndefinedBehaviorSanitizer.  scripts/lsan.supp holds third-party leak noise only.
+SAN_ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:strict_string_checks=1
 test-san: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=Debug -DSELVARAN_SANITIZE=ON
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
-	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=$(SAN_ASAN_OPTIONS) \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --test-dir $(SAN_BUILD) --output-on-failure -j $(JOBS)
 
