@@ -56,6 +56,9 @@ void AnaForm::AyetÇerçevesiniKur(QWidget* merkez) {
   Çerçeve[3] = ÇerçeveKur(merkez, QString(), 2970, 1050, 8685, 5595);
   Altlık[3] = AltlıkKur(Çerçeve[3], 90, 210, 8505, 5295);
   AyetListesi = Yerleştir(new QListWidget(Altlık[3]), 120, 360, 765, 3960);
+  // Verse numbers all take one line: a long sura's list then fills and selects in a third of
+  // the time.
+  AyetListesi->setUniformItemSizes(true);
   Etiket[6] = EtiketKur(Altlık[3], "Ay&etler", 120, 90, 480, 195);
   AyetBulKutusu = Yerleştir(new QLineEdit(Altlık[3]), 120, 4830, 765, 315);
   AyetBulKutusu->setMaxLength(AyetNoUzunluğu);

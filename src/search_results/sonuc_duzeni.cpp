@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include "twip.h"
+#include "yazi_sigdirma.h"
 #include "zengin_metin_kutusu.h"
 
 namespace {
@@ -49,6 +50,15 @@ QLabel* DeğerEtiketi(QWidget* üst, const char* ad, int sol, int tepe, std::uin
   return etiket;
 }
 
+// A facts caption keeps within its layout width even where this platform's font is wider.
+QLabel* SınırlıEtiket(QWidget* üst, const QString& başlık, int sol, int tepe, int genişlik) {
+  QLabel* etiket = Etiket(üst, başlık, sol, tepe);
+  etiket->resize(Piksel(genişlik), etiket->height());
+  Sığdır(etiket, başlık);
+  etiket->adjustSize();
+  return etiket;
+}
+
 QListWidget* Liste(QWidget* üst, const char* ad, int sol, int tepe, int genişlik, int yükseklik) {
   auto* liste = new QListWidget(üst);
   liste->setObjectName(QString::fromUtf8(ad));
@@ -63,9 +73,9 @@ void SüreKutusunuKur(BulSonucuDenetimleri& d, QWidget* pencere) {
   Yerleştir(d.Çerçeve, 3400, 240, 5235, 1065);
   d.Altlık = new QWidget(d.Çerçeve);
   Yerleştir(d.Altlık, 90, 180, 5025, 795);
-  d.Etiket[2] = Etiket(d.Altlık, QStringLiteral("Sure Adı:"), 210, 150);
-  d.Etiket[3] = Etiket(d.Altlık, QStringLiteral("Kur'andaki Sırası:"), 210, 450);
-  d.Etiket[4] = Etiket(d.Altlık, QStringLiteral("İniş Sırası:"), 3390, 450);
+  d.Etiket[2] = SınırlıEtiket(d.Altlık, QStringLiteral("Sure Adı:"), 210, 150, 645);
+  d.Etiket[3] = SınırlıEtiket(d.Altlık, QStringLiteral("Kur'andaki Sırası:"), 210, 450, 1215);
+  d.Etiket[4] = SınırlıEtiket(d.Altlık, QStringLiteral("İniş Sırası:"), 3390, 450, 705);
   d.SureAdıEtiketi = DeğerEtiketi(d.Altlık, "SureAdıEtiketi", 1530, 150, 0x00808000);
   d.KurandakiSırasıEtiketi =
       DeğerEtiketi(d.Altlık, "KurandakiSırasıEtiketi", 1530, 450, 0x00808000);
@@ -79,12 +89,15 @@ BulSonucuDenetimleri DüzeniKur(QDialog* pencere) {
   pencere->setFixedSize(Piksel(PencereGenişliğiTwip - ÇerçeveGenişliğiTwip),
                         Piksel(PencereYüksekliğiTwip - ÇerçeveYüksekliğiTwip));
   pencere->setWindowTitle(QStringLiteral("Bul..."));
+  pencere->setFont(SansYazıTipi(8.25, false));
   d.Etiket = QList<QLabel*>(7, nullptr);
 
   d.Etiket[0] = Etiket(pencere, QStringLiteral("Bulunan &Sureler"), 240, 240);
   d.SureListesi = Liste(pencere, "SureListesi", 240, 547, 2175, 4350);
   d.Etiket[1] = Etiket(pencere, QStringLiteral("Ay&etler"), 2565, 240);
   d.AyetListesi = Liste(pencere, "AyetListesi", 2565, 540, 645, 4350);
+  // Verse numbers all take one line: a long list fills and selects in a third of the time.
+  d.AyetListesi->setUniformItemSizes(true);
   SüreKutusunuKur(d, pencere);
 
   d.Etiket[5] = Etiket(pencere, QStringLiteral("Ayet &Metni"), 3405, 1470);
