@@ -2,6 +2,8 @@
 // dynamic-programming matcher written from the pattern language, and an escaped phrase between
 // stars behaves as the plain containment test.
 
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "desen.h"
@@ -89,12 +91,7 @@ void denetle(const QString& metin, const QString& desen) {
     Bulgu("kaçışlı ifade düz aramadan ayrıldı", "metin: " + metin + "\nifade: " + desen);
 }
 
-}  // namespace
-
-// Input: the pattern on the first line, the text after it (or the pattern itself).
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
-  if (boyut > 4096) return -1;  // the reference is quadratic
-  const QString girdi = Utf8Metin(veri, boyut);
+void dene(const QString& girdi) {
   const qsizetype satırSonu = girdi.indexOf('\n');
   const QString desen = satırSonu < 0 ? girdi : girdi.left(satırSonu);
   const QString metin = satırSonu < 0 ? girdi : girdi.mid(satırSonu + 1);
@@ -102,5 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
   denetle(desen, desen);
   if (!DesenUyarMı(metin, desenİçinde(metin))) Bulgu("metin kendi kaçışına uymadı", metin);
   for (const auto& a : FiksturAyetleri()) denetle(a.metin[0], desen);
+}
+
+}  // namespace
+
+// Input: the pattern on the first line, the text after it (or the pattern itself); read once as
+// UTF-8 and once as raw UTF-16, which lets lone surrogates in.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
+  if (boyut > 4096) return -1;  // the reference is quadratic
+  dene(Utf8Metin(veri, boyut));
+  std::u16string utf16(boyut / 2, u'\0');
+  std::memcpy(utf16.data(), veri, utf16.size() * 2);
+  dene(QString::fromStdU16String(utf16));
   return 0;
 }

@@ -1,5 +1,6 @@
 // Any phrase, escaped into the search queries, gives one read-only statement without parameters
-// that finds exactly the verses whose folded text holds the folded phrase.
+// that finds exactly the verses whose folded text holds the folded phrase; any text used as a
+// number or a name in the lookups finds exactly what its value names.
 
 #include <sqlite3.h>
 
@@ -9,6 +10,7 @@
 #include "fikstur.h"
 #include "metin_karsilastirma.h"
 #include "motor_hatasi.h"
+#include "sorgu_degerleri.h"
 #include "sorgular.h"
 
 namespace {
@@ -63,6 +65,31 @@ void karşılaştır(const std::vector<int>& bulunan, const std::vector<int>& be
   Bulgu("sorgu başka ayetler buldu", ayrıntı);
 }
 
+// The number and name lookups: a number is read as its leading digits, a name matches only
+// itself (a NUL cannot stand in a SQL literal, and names come from the data, never typed).
+void aramalarıDenetle(const QString& metin) {
+  const QString sayı = SayıDeğeri(metin);
+  bool rakam = !sayı.isEmpty() && sayı.size() <= 18;
+  for (QChar c : sayı) rakam = rakam && c >= '0' && c <= '9';
+  if (!rakam) Bulgu("sayı değeri rakam değil", metin + "\n" + sayı);
+  const qint64 no = sayı.toLongLong();
+  std::vector<int> sure, ayet;
+  for (int s : FiksturSureleri())
+    if (s == no) sure.push_back(s);
+  for (const auto& a : FiksturAyetleri())
+    if (a.sure == no && a.ayet == no) ayet.push_back(a.ayet);
+  const QString noyaGöre = NoyaGöreSureSorgusu(metin);
+  karşılaştır(çalıştır(noyaGöre, "KurandakiSirasi"), sure, noyaGöre);
+  const QString ayetSorgusu = AyetSorgusu(metin, metin);
+  karşılaştır(çalıştır(ayetSorgusu, "AyetNo"), ayet, ayetSorgusu);
+  if (metin.contains(QChar(0))) return;
+  std::vector<int> adı;
+  for (int s : FiksturSureleri())
+    if (metin == QString("Sure %1").arg(s)) adı.push_back(s);
+  const QString adaGöre = AdaGöreSureSorgusu(metin);
+  karşılaştır(çalıştır(adaGöre, "KurandakiSirasi"), adı, adaGöre);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
@@ -87,5 +114,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
     karşılaştır(çalıştır(tümü, "KurandakiSirasi"), {bulunanSureler.begin(), bulunanSureler.end()},
                 tümü);
   }
+  aramalarıDenetle(ifade);
   return 0;
 }

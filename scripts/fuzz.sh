@@ -14,6 +14,8 @@ jobs=${JOBS:-$(nproc)}
   -DCMAKE_CXX_COMPILER=clang++ -DSELVARAN_SANITIZE=ON -DSELVARAN_FUZZ=ON
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
+# The source-line target writes a file per input: memory-backed files keep it fast.
+[ -d /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 summary=()
