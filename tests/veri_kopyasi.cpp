@@ -3,6 +3,9 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "kimlik.h"
+#include "motor.h"
+
 QString VeriKlasörü() { return QStringLiteral(SELVARAN_VERI_KLASORU) + "/"; }
 QString MetinKlasörü() { return QStringLiteral(SELVARAN_METIN_KLASORU) + "/"; }
 
@@ -13,6 +16,13 @@ VeriKopyası::VeriKopyası() : dizin_(std::make_unique<QTemporaryDir>()) {
       throw std::runtime_error(std::string("cannot copy ") + ad);
     QFile(klasör() + ad).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   }
+  // A run of the program that was killed leaves its account in the build's workgroup; the
+  // copy is the workgroup as built.
+  const Kimlik kimlik = KimlikOku(yol("Zedoz.kimlik"));
+  Motor().SetSystemDB(yol("Zedoz"));
+  auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+  for (const QString& ad : alan->Users().Adlar())
+    if (ad != "admin" && ad != "Creator" && ad != "Engine") alan->Users().Delete(ad);
 }
 
 QString VeriKopyası::klasör() const { return dizin_->path() + "/"; }

@@ -51,6 +51,8 @@ void BağlantıyıKapat(const Kimlik& kimlik) {
   adım([&] {
     KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
   });
+  // Without a workspace (start-up never got that far) the remaining steps have nothing to do.
+  if (!KuranÇalışmaAlanı) return;
   adım([&] {
     Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();
     if (hesaplar.Count() > 3) hesaplar.Delete(kimlik.programHesabı);

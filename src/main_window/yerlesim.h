@@ -6,7 +6,8 @@
 #include <QRect>
 #include <QString>
 
-class QAbstractButton;
+#include "yazi_sigdirma.h"
+
 class QGroupBox;
 class QLabel;
 class QPalette;
@@ -26,13 +27,6 @@ Denetim* Yerleştir(Denetim* denetim, int sol, int üst, int genişlik, int yük
 
 // The design's font size: 8.25 points.
 inline constexpr double TasarımPuntosu = 8.25;
-
-// A caption that the platform's font makes wider than its layout place is drawn condensed and,
-// if need be, a little smaller, so that the layout stays and no caption is cut.
-void Sığdır(QWidget* denetim, const QString& başlık, int ekGenişlik = 0);
-
-// The same for a button or an option button, leaving room for its frame or its indicator.
-void DüğmeyiSığdır(QAbstractButton* düğme);
 
 // A caption label, fitted to its place.
 QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
