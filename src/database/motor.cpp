@@ -17,6 +17,7 @@ std::unique_ptr<SqliteBağlantısı> grubuAç(const QString& yol) {
   if (!QFileInfo(yol).isFile()) throw grupAçılamadı();
   auto grup = std::make_unique<SqliteBağlantısı>(yol, SQLITE_OPEN_READWRITE, 0, QString());
   sqlite3_busy_timeout(grup->tutamak(), 2000);
+  grup->çalıştır("PRAGMA synchronous=NORMAL");
   return grup;
 }
 

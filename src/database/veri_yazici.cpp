@@ -31,7 +31,9 @@ void ÇalışmaGrubuOluştur(const QString& yol, const QString& yöneticiParolas
         2, QLatin1String(ad) == QLatin1String("admin") ? ParolaÖzeti(yöneticiParolası) : QString());
     deyim.adım();
   }
-  grup->çalıştır("COMMIT; PRAGMA journal_mode=DELETE");
+  // Each session adds and removes one account: with a write-ahead log that costs no flush to
+  // disk, and a session killed half-way is recovered at the next opening.
+  grup->çalıştır("COMMIT; PRAGMA journal_mode=WAL");
 }
 
 struct VeritabanıYazıcısı::Durum {
