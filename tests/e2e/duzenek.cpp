@@ -1,0 +1,45 @@
+#include "duzenek.h"
+
+#include <QDir>
+
+void UçtanUçDüzenek::SetUp() {
+  if (!XEkranı::VarMı()) GTEST_SKIP() << "Xvfb is not installed";
+  ekran_ = std::make_unique<XEkranı>();
+  const auto* bilgi = ::testing::UnitTest::GetInstance()->current_test_info();
+  QString ad =
+      QString::fromUtf8(bilgi->test_suite_name()) + u'.' + QString::fromUtf8(bilgi->name());
+  ad.replace(u'/', u'_');
+  çıktıKlasörü_ = QStringLiteral(SELVARAN_E2E_CIKTI "/") + ad;
+  QDir(çıktıKlasörü_).removeRecursively();
+  QDir().mkpath(çıktıKlasörü_);
+}
+
+QString UçtanUçDüzenek::Görüntü(const QString& ad, const QString& pencere) {
+  const QString yol =
+      QStringLiteral("%1/%2-%3.png").arg(çıktıKlasörü_).arg(++sıra_, 2, 10, QChar(u'0')).arg(ad);
+  ekran_->Görüntü(yol, pencere);
+  return yol;
+}
+
+QString UçtanUçDüzenek::AnaPencereyiBekle() {
+  const QString pencere = ekran_->PencereBekle(AnaPencereDeseni());
+  if (!pencere.isEmpty()) ekran_->Odakla(pencere);
+  return pencere;
+}
+
+void UçtanUçDüzenek::EscapeİleKapat(const QString& anaPencere, QProcess& süreç) {
+  ekran_->Odakla(anaPencere);
+  ekran_->Tuşla(QStringLiteral("Escape"));
+  const QString soru = ekran_->PencereBekle(MesajKutusuDeseni());
+  ASSERT_FALSE(soru.isEmpty()) << "Escape asked nothing";
+  Görüntü(QStringLiteral("cikis-sorusu"), soru);
+  ekran_->Odakla(soru);
+  ekran_->Tuşla(QStringLiteral("Return"));
+  ASSERT_TRUE(BitmesiniBekle(süreç)) << "the program did not end after Yes";
+}
+
+std::string BitişMetni(const QProcess& süreç) {
+  return süreç.exitStatus() == QProcess::CrashExit
+             ? "ended by a signal"
+             : "exit code " + std::to_string(süreç.exitCode());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// The fixture of the end-to-end tests: a private X server, a folder for the screenshots of each
+// test, and the steps every run shares.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+#include "kurulum.h"
+#include "x_ekrani.h"
+
+class UçtanUçDüzenek : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  // Screenshot of the window (or the screen) numbered in order into the test's output folder;
+  // returns its path.
+  QString Görüntü(const QString& ad, const QString& pencere = QStringLiteral("root"));
+  // Waits for the main window and gives it the focus; empty when it never came.
+  QString AnaPencereyiBekle();
+  // Escape, a screenshot of the question, and Return for its default answer Yes; then waits for
+  // the process to end.
+  void EscapeİleKapat(const QString& anaPencere, QProcess& süreç);
+
+  std::unique_ptr<XEkranı> ekran_;
+  QString çıktıKlasörü_;
+
+ private:
+  int sıra_ = 0;
+};
+
+// Prints a finished process's end the way a reader wants it in a failure.
+std::string BitişMetni(const QProcess& süreç);

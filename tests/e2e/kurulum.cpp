@@ -1,0 +1,79 @@
+#include "kurulum.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <stdexcept>
+
+#include "kimlik.h"
+#include "motor.h"
+#include "x_ekrani.h"
+
+namespace {
+constexpr int BeklemeMs = 30000;
+
+QByteArray DosyaÖzeti(const QString& yol) {
+  QFile dosya(yol);
+  if (!dosya.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash özet(QCryptographicHash::Sha256);
+  özet.addData(&dosya);
+  return özet.result().toHex();
+}
+}  // namespace
+
+Kurulum::Kurulum() {
+  const QString program = yol(QStringLiteral("selvaran"));
+  if (!QFile::copy(QStringLiteral(SELVARAN_PROGRAMI), program))
+    throw std::runtime_error("cannot copy the program");
+  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  for (const char* klasör : {"ayarlar", "calisma", "gecici"}) QDir(yol("")).mkdir(klasör);
+  // The runtime folder must be the owner's alone, or Qt warns and picks another.
+  QFile::setPermissions(yol(QStringLiteral("calisma")),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+std::unique_ptr<QProcess> Kurulum::Başlat(const XEkranı& ekran) const {
+  auto süreç = std::make_unique<QProcess>();
+  QProcessEnvironment ortam = ekran.ortam();
+  ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKökü());
+  ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), yol(QStringLiteral("calisma")));
+  ortam.insert(QStringLiteral("TMPDIR"), yol(QStringLiteral("gecici")));
+  süreç->setProcessEnvironment(ortam);
+  süreç->setWorkingDirectory(yol(""));
+  süreç->setProcessChannelMode(QProcess::ForwardedChannels);
+  süreç->start(yol(QStringLiteral("selvaran")), {});
+  if (!süreç->waitForStarted(BeklemeMs)) throw std::runtime_error("the program did not start");
+  return süreç;
+}
+
+QStringList Kurulum::Hesaplar() const {
+  const Kimlik kimlik = KimlikOku(yol(QString::fromUtf8(KimlikDosyasıAdı)));
+  Motor().SetSystemDB(yol(QStringLiteral("Zedoz")));
+  auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+  const QStringList adlar = alan->Users().Adlar();
+  alan->Close();
+  return adlar;
+}
+
+QString Kurulum::programHesabı() const {
+  return KimlikOku(yol(QString::fromUtf8(KimlikDosyasıAdı))).programHesabı;
+}
+
+QByteArray Kurulum::Özet(const QString& ad) const { return DosyaÖzeti(yol(ad)); }
+
+QStringList YerleşikHesaplar() { return {"admin", "Creator", "Engine"}; }
+
+QByteArray ÖzgünVeriÖzeti() { return DosyaÖzeti(VeriKlasörü() + QStringLiteral("Zedoz.mde")); }
+
+QString AnaPencereDeseni() {
+  return QStringLiteral("^Pirimtel - Selvaran %1\\.%2%3$")
+      .arg(SELVARAN_SURUM_BUYUK)
+      .arg(SELVARAN_SURUM_KUCUK)
+      .arg(SELVARAN_SURUM_REVIZYON);
+}
+
+QString MesajKutusuDeseni() { return QStringLiteral("^" SELVARAN_URUN_ADI "$"); }
+
+bool BitmesiniBekle(QProcess& süreç) {
+  return süreç.state() == QProcess::NotRunning || süreç.waitForFinished(BeklemeMs);
+}

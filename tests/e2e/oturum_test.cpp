@@ -1,0 +1,71 @@
+// One session of the real program under X, driven by keys as a user drives it, then checked as
+// a user would check it: settings kept, data file untouched, workgroup as built, a clean exit.
+
+#include <QImage>
+#include <QSet>
+#include <QSettings>
+
+#include "bagimsiz_sayim.h"
+#include "duzenek.h"
+
+namespace {
+// Found in the first sura and in a handful of others; lower case, as the texts are not.
+const QString İfade = QStringLiteral("alemlerin rabbi");
+
+int RenkSayısı(const QImage& görüntü) {
+  QSet<QRgb> renkler;
+  for (int y = 0; y < görüntü.height(); y += 4)
+    for (int x = 0; x < görüntü.width(); x += 4) renkler.insert(görüntü.pixel(x, y));
+  return renkler.size();
+}
+}  // namespace
+
+using Oturum = UçtanUçDüzenek;
+
+TEST_F(Oturum, AraSureDeğiştirEscapeİleKapat) {
+  Kurulum kurulum;
+  auto program = kurulum.Başlat(*ekran_);
+  const QString ana = AnaPencereyiBekle();
+  ASSERT_FALSE(ana.isEmpty()) << "no main window";
+
+  // What a user sees first: the 800 by 600 window, drawn.
+  const QImage açılış(Görüntü(QStringLiteral("acilis"), ana));
+  EXPECT_EQ(açılış.size(), QSize(800, 600));
+  EXPECT_GT(RenkSayısı(açılış), 8) << "the main window looks blank";
+  EXPECT_EQ(kurulum.Hesaplar(), YerleşikHesaplar() << kurulum.programHesabı());
+
+  ekran_->Tuşla(QStringLiteral("alt+c"));
+  ekran_->Yaz(İfade);
+  Görüntü(QStringLiteral("ifade"));
+  ekran_->Tuşla(QStringLiteral("alt+b"));
+  Görüntü(QStringLiteral("surede-bul"));
+
+  ekran_->Tuşla(QStringLiteral("alt+t"));
+  const QString sonuç = ekran_->PencereBekle(QStringLiteral("ifadesinin"));
+  ASSERT_FALSE(sonuç.isEmpty()) << "no result window";
+  Görüntü(QStringLiteral("tum-surelerde-bul"), sonuç);
+  const auto sureler = BağımsızSureler(1, İfade).size();
+  EXPECT_EQ(ekran_->PencereAdı(sonuç),
+            QStringLiteral("\"%1\" ifadesinin geçtiği %2 sure bulundu!").arg(İfade).arg(sureler));
+
+  ekran_->Odakla(sonuç);
+  ekran_->Tuşla(QStringLiteral("alt+k"));
+  EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("ifadesinin")));
+  ekran_->Odakla(ana);
+  // The second sura, then its third verse.
+  ekran_->Tuşla(QStringLiteral("alt+s Down"));
+  ekran_->Tuşla(QStringLiteral("alt+e Down Down"));
+  const QImage seçim(Görüntü(QStringLiteral("sure-degisti"), ana));
+  EXPECT_NE(seçim, açılış);
+
+  EscapeİleKapat(ana, *program);
+  EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program->exitCode(), 0) << BitişMetni(*program);
+
+  QSettings ayarlar(kurulum.ayarDosyası(), QSettings::IniFormat);
+  EXPECT_EQ(ayarlar.value("Ayarlar/Son Sure").toString(), "1");
+  EXPECT_EQ(ayarlar.value("Ayarlar/Son Ayet").toString(), "2");
+  EXPECT_EQ(ayarlar.value("Ayarlar/Siralama Sec").toString(), "1");
+  EXPECT_EQ(kurulum.Özet("Zedoz.mde"), ÖzgünVeriÖzeti());
+  EXPECT_EQ(kurulum.Hesaplar(), YerleşikHesaplar());
+}

@@ -1,0 +1,119 @@
+#include "x_ekrani.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <stdexcept>
+
+namespace {
+// Deadlines for things to happen, never measures of speed: a loaded machine may be slow.
+constexpr int BeklemeMs = 30000;
+constexpr int YoklamaMs = 100;
+// Key events go through the X server's queue; give the program a moment to draw them.
+constexpr int YerleşmeMs = 300;
+
+std::runtime_error Hata(const QString& metin) { return std::runtime_error(metin.toStdString()); }
+}  // namespace
+
+bool XEkranı::VarMı() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
+
+XEkranı::XEkranı() {
+  // -displayfd: Xvfb takes the first free display and writes its number once it is ready.
+  sunucu_.setProcessChannelMode(QProcess::SeparateChannels);
+  sunucu_.start(QStringLiteral("Xvfb"),
+                {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
+  if (!sunucu_.waitForStarted(BeklemeMs)) throw Hata("Xvfb did not start");
+  QByteArray çıktı;
+  const QDeadlineTimer süre(BeklemeMs);
+  while (!çıktı.contains('\n') && !süre.hasExpired() && sunucu_.state() == QProcess::Running) {
+    sunucu_.waitForReadyRead(YoklamaMs);
+    çıktı += sunucu_.readAllStandardOutput();
+  }
+  bool sayı = false;
+  const int numara = çıktı.trimmed().toInt(&sayı);
+  if (!sayı)
+    throw Hata("Xvfb gave no display: " + QString::fromLocal8Bit(sunucu_.readAllStandardError()));
+  ad_ = QStringLiteral(":%1").arg(numara);
+}
+
+XEkranı::~XEkranı() {
+  sunucu_.terminate();
+  if (!sunucu_.waitForFinished(BeklemeMs)) sunucu_.kill();
+  sunucu_.waitForFinished(BeklemeMs);
+}
+
+QProcessEnvironment XEkranı::ortam() const {
+  QProcessEnvironment o = QProcessEnvironment::systemEnvironment();
+  o.insert(QStringLiteral("DISPLAY"), ad_);
+  o.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  return o;
+}
+
+QString XEkranı::Çalıştır(const QString& program, const QStringList& argümanlar) const {
+  QProcess süreç;
+  süreç.setProcessEnvironment(ortam());
+  süreç.start(program, argümanlar);
+  if (!süreç.waitForFinished(BeklemeMs) || süreç.exitStatus() != QProcess::NormalExit)
+    throw Hata(program + " " + argümanlar.join(u' ') + " did not finish");
+  return QString::fromUtf8(süreç.readAllStandardOutput()).trimmed();
+}
+
+QStringList XEkranı::Pencereler(const QString& adDeseni) const {
+  // xdotool exits 1 when nothing matches; the empty list says that.
+  return Çalıştır(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", adDeseni})
+      .split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString XEkranı::PencereBekle(const QString& adDeseni) const {
+  const QDeadlineTimer süre(BeklemeMs);
+  do {
+    const QStringList bulunan = Pencereler(adDeseni);
+    if (!bulunan.isEmpty()) {
+      QThread::msleep(YerleşmeMs);
+      return bulunan.first();
+    }
+    QThread::msleep(YoklamaMs);
+  } while (!süre.hasExpired());
+  return {};
+}
+
+bool XEkranı::KaybolmasınıBekle(const QString& adDeseni) const {
+  const QDeadlineTimer süre(BeklemeMs);
+  do {
+    if (Pencereler(adDeseni).isEmpty()) return true;
+    QThread::msleep(YoklamaMs);
+  } while (!süre.hasExpired());
+  return false;
+}
+
+QString XEkranı::PencereAdı(const QString& pencere) const {
+  return Çalıştır(QStringLiteral("xdotool"), {"getwindowname", pencere});
+}
+
+void XEkranı::Odakla(const QString& pencere) const {
+  Çalıştır(QStringLiteral("xdotool"), {"windowfocus", "--sync", pencere});
+}
+
+void XEkranı::Tuşla(const QString& tuşlar) const {
+  Çalıştır(QStringLiteral("xdotool"),
+           QStringList{"key", "--clearmodifiers", "--delay", "50"} + tuşlar.split(u' '));
+  QThread::msleep(YerleşmeMs);
+}
+
+void XEkranı::Yaz(const QString& metin) const {
+  Çalıştır(QStringLiteral("xdotool"), {"type", "--delay", "30", metin});
+  QThread::msleep(YerleşmeMs);
+}
+
+void XEkranı::Görüntü(const QString& pngYolu, const QString& pencere) const {
+  QDir().mkpath(QFileInfo(pngYolu).absolutePath());
+  QTemporaryDir geçici;
+  const QString xwd = geçici.filePath(QStringLiteral("ekran.xwd"));
+  const QStringList hangisi =
+      pencere == QStringLiteral("root") ? QStringList{"-root"} : QStringList{"-id", pencere};
+  Çalıştır(QStringLiteral("xwd"), QStringList{"-silent", "-out", xwd} + hangisi);
+  Çalıştır(QStringLiteral("convert"), {"xwd:" + xwd, "png:" + pngYolu});
+}
