@@ -39,6 +39,7 @@ void UçtanUçDüzenek::EscapeİleKapat(const QString& anaPencere, QProcess& sü
 }
 
 std::string BitişMetni(const QProcess& süreç) {
+  if (süreç.state() != QProcess::NotRunning) return "still runs";
   return süreç.exitStatus() == QProcess::CrashExit
              ? "ended by a signal"
              : "exit code " + std::to_string(süreç.exitCode());
