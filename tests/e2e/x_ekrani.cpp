@@ -22,7 +22,8 @@ bool XEkranı::VarMı() { return !QStandardPaths::findExecutable(QStringLiteral(
 
 XEkranı::XEkranı() {
   // -displayfd: Xvfb takes the first free display and writes its number once it is ready.
-  sunucu_.setProcessChannelMode(QProcess::SeparateChannels);
+  // Its warnings (one per keymap change) would fill an unread pipe and stall it.
+  sunucu_.setStandardErrorFile(QProcess::nullDevice());
   sunucu_.start(QStringLiteral("Xvfb"),
                 {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"});
   if (!sunucu_.waitForStarted(BeklemeMs)) throw Hata("Xvfb did not start");
@@ -34,8 +35,7 @@ XEkranı::XEkranı() {
   }
   bool sayı = false;
   const int numara = çıktı.trimmed().toInt(&sayı);
-  if (!sayı)
-    throw Hata("Xvfb gave no display: " + QString::fromLocal8Bit(sunucu_.readAllStandardError()));
+  if (!sayı) throw Hata(QStringLiteral("Xvfb gave no display"));
   ad_ = QStringLiteral(":%1").arg(numara);
 }
 
