@@ -1,5 +1,6 @@
 #include "gercek_mesaj_kutusu.h"
 
+#include <QAbstractButton>
 #include <QShowEvent>
 #include <optional>
 
@@ -40,8 +41,12 @@ std::unique_ptr<QMessageBox> MesajKutusuOluştur(const Mesaj& mesaj) {
   if (mesaj.düğmeler == MesajDüğmeleri::EvetHayır) {
     kutu->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     kutu->setDefaultButton(QMessageBox::Yes);
+    // The whole interface is Turkish, whatever translations the system has.
+    kutu->button(QMessageBox::Yes)->setText(QStringLiteral("&Evet"));
+    kutu->button(QMessageBox::No)->setText(QStringLiteral("&Hayır"));
   } else {
     kutu->setStandardButtons(QMessageBox::Ok);
+    kutu->button(QMessageBox::Ok)->setText(QStringLiteral("Tamam"));
   }
   return kutu;
 }

@@ -107,6 +107,10 @@ TEST(GerçekMesajKutusu, BaşlıkSimgeVeDüğmelerİletiyeGöreKurulur) {
       EXPECT_EQ(static_cast<QAbstractButton*>(kutu->defaultButton()),
                 kutu->button(durum.varsayılan));
     }
+    const std::pair<QMessageBox::StandardButton, const char*> türkçe[] = {
+        {QMessageBox::Yes, "&Evet"}, {QMessageBox::No, "&Hayır"}, {QMessageBox::Ok, "Tamam"}};
+    for (const auto& [düğme, yazı] : türkçe)
+      if (kutu->button(düğme)) EXPECT_EQ(kutu->button(düğme)->text(), QString(yazı));
   }
 }
 
