@@ -109,8 +109,11 @@ TEST(GerçekMesajKutusu, BaşlıkSimgeVeDüğmelerİletiyeGöreKurulur) {
     }
     const std::pair<QMessageBox::StandardButton, const char*> türkçe[] = {
         {QMessageBox::Yes, "&Evet"}, {QMessageBox::No, "&Hayır"}, {QMessageBox::Ok, "Tamam"}};
-    for (const auto& [düğme, yazı] : türkçe)
-      if (kutu->button(düğme)) EXPECT_EQ(kutu->button(düğme)->text(), QString(yazı));
+    for (const auto& [düğme, yazı] : türkçe) {
+      if (kutu->button(düğme)) {
+        EXPECT_EQ(kutu->button(düğme)->text(), QString(yazı));
+      }
+    }
   }
 }
 
