@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "ayarlar_formu.h"
 #include "kazinmis_cizgi.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
@@ -123,7 +124,11 @@ void AnaForm::OlaylarıDinle() {
 
 // The windows of these items come with their own changes; each will be opened modally here and,
 // once it has closed, the window is activated again (Etkinleştir).
-void AnaForm::AyarlarıAç() {}
+void AnaForm::AyarlarıAç() {
+  AyarlarFormu pencere(this);
+  pencere.exec();
+  Etkinleştir();
+}
 void AnaForm::HataBildirmeyiAç() {}
 void AnaForm::HakkındayıAç() {}
 
