@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "ayarlar_formu.h"
+#include "hakkinda_formu.h"
+#include "hata_bildirme_formu.h"
 #include "kazinmis_cizgi.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
@@ -129,8 +131,17 @@ void AnaForm::AyarlarıAç() {
   pencere.exec();
   Etkinleştir();
 }
-void AnaForm::HataBildirmeyiAç() {}
-void AnaForm::HakkındayıAç() {}
+void AnaForm::HataBildirmeyiAç() {
+  HataBildirmeFormu pencere(this);
+  pencere.exec();
+  Etkinleştir();
+}
+
+void AnaForm::HakkındayıAç() {
+  HakkındaFormu pencere;
+  pencere.exec();
+  Etkinleştir();
+}
 
 void AnaFormuGöster() {
   auto* form = new AnaForm;  // lives until the process ends
