@@ -1,6 +1,7 @@
 #include "ayarlar_formu.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -68,6 +69,17 @@ void AyarlarFormu::BağlantılarıKur() {
   connect(İptalButonu, &QPushButton::clicked, this, [this] { reject(); });
 }
 
+// Enter presses the button that has the focus and nothing else; Esc cancels as in any dialog.
+void AyarlarFormu::keyPressEvent(QKeyEvent* olay) {
+  const bool enter = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
+  auto* düğme = qobject_cast<QPushButton*>(focusWidget());
+  if (enter && olay->modifiers() == Qt::NoModifier && düğme) {
+    düğme->click();
+    return;
+  }
+  QDialog::keyPressEvent(olay);
+}
+
 QString AyarlarFormu::VarsayılanYazıTipiAdı() const { return font().family(); }
 
 void AyarlarFormu::Yükle() {
@@ -89,7 +101,7 @@ void AyarlarFormu::Yükle() {
 
 QString AyarlarFormu::SeçiliYazıTipiAdı() const {
   return YazıTipiListesi->currentIndex() < 0 ? GörüntüAyarları.YazıTipiAdı
-                                              : YazıTipiListesi->currentText();
+                                             : YazıTipiListesi->currentText();
 }
 
 // Qt fonts are Unicode and fall back per letter, so the Turkish character set needs no step

@@ -39,6 +39,9 @@ class AyarlarFormu : public QDialog {
   void İlkAyarlar();
   void Tamam();
 
+ protected:
+  void keyPressEvent(QKeyEvent* olay) override;
+
  private:
   void DenetimleriKur();
   void SekmeSırasınıKur();

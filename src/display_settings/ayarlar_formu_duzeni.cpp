@@ -37,8 +37,10 @@ QComboBox* ListeKur(QWidget* üst, int tepe) {
   return liste;
 }
 
+// None of the buttons is the default one, so Enter in a list picks nothing by itself.
 QPushButton* DüğmeKur(QWidget* üst, const QString& başlık, int tepe) {
   auto* düğme = Yerleştir(new QPushButton(başlık, üst), 4710, tepe, 1245, 345);
+  düğme->setAutoDefault(false);
   DüğmeyiSığdır(düğme);
   return düğme;
 }
