@@ -33,10 +33,6 @@ struct Hedef {
 Hedef Adlı(const char* ad, QPoint yer = QPoint(-1, -1)) {
   return {[ad](QDialog& p) { return p.findChild<QWidget*>(QString::fromUtf8(ad)); }, yer};
 }
-template <typename Pencere>
-Hedef EtiketSırası(int sıra) {
-  return {[sıra](QDialog& p) { return static_cast<Pencere&>(p).Etiket[sıra]; }};
-}
 // Away from every control: bare panel, the frame's edge, the window's own area.
 const Hedef ÇıplakAltlık = Adlı("Altlık", {3, 3});
 const Hedef ÇerçeveKenarı = Adlı("Çerçeve", {3, 3});
@@ -62,6 +58,8 @@ TEST_P(HoverTesti, UnderlineFollowsTheMouseAndChangesOnlyWhenItDiffers) {
   std::unique_ptr<QDialog> pencere = d.pencere();
   pencere->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(pencere.get()));
+  // The mouse may still stand where an earlier test left it; a move there would be no movement.
+  FareyiGötür(pencere.get(), {3, 3});
   std::vector<QLabel*> bağlantılar;
   std::vector<std::unique_ptr<YazıTipiSayacı>> sayaçlar;
   std::vector<int> beklenenDeğişim(d.bağlantılar.size(), 0);
@@ -90,41 +88,51 @@ TEST_P(HoverTesti, UnderlineFollowsTheMouseAndChangesOnlyWhenItDiffers) {
 const Hedef Pirimtel = Adlı("PirimtelEtiketi");
 const Hedef Web = Adlı("WebEtiketi");
 const Hedef EPosta = Adlı("EPostaEtiketi");
+// Another place on the same link: movement that must not redraw it.
+const Hedef PirimtelKöşesi = Adlı("PirimtelEtiketi", {2, 2});
+const Hedef WebKöşesi = Adlı("WebEtiketi", {2, 2});
 
-INSTANTIATE_TEST_SUITE_P(Tablo, HoverTesti,
-                         ::testing::Values(HoverDurumu{"HakkindaBaskaEtiketlerTutar",
-                                                       Hakkında,
-                                                       {"PirimtelEtiketi"},
-                                                       {{Pirimtel, {true}},
-                                                        {Pirimtel, {true}},
-                                                        {EtiketSırası<HakkındaFormu>(3), {true}},
-                                                        {EtiketSırası<HakkındaFormu>(2), {true}},
-                                                        {Adlı("SimgeKutusu"), {true}},
-                                                        {ÇerçeveKenarı, {true}},
-                                                        {PencereAlanı, {true}},
-                                                        {ÇıplakAltlık, {false}},
-                                                        {ÇıplakAltlık, {false}},
-                                                        {Pirimtel, {true}}}},
-                                           HoverDurumu{"HataBildirmeDogrudanGecis",
-                                                       HataBildirme,
-                                                       {"WebEtiketi", "EPostaEtiketi"},
-                                                       {{Web, {true, false}},
-                                                        {Web, {true, false}},
-                                                        {EPosta, {false, true}},
-                                                        {Web, {true, false}},
-                                                        {ÇıplakAltlık, {false, false}}}},
-                                           HoverDurumu{
-                                               "HataBildirmeYalnizAltlikSiler",
-                                               HataBildirme,
-                                               {"WebEtiketi", "EPostaEtiketi"},
-                                               {{EPosta, {false, true}},
-                                                {EtiketSırası<HataBildirmeFormu>(1), {false, true}},
-                                                {EtiketSırası<HataBildirmeFormu>(0), {false, true}},
-                                                {ÇerçeveKenarı, {false, true}},
-                                                {PencereAlanı, {false, true}},
-                                                {Adlı("KapatDüğmesi"), {false, true}},
-                                                {ÇıplakAltlık, {false, false}},
-                                                {ÇıplakAltlık, {false, false}}}}),
-                         [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+const Hedef AltlığınBaşkaYeri = Adlı("Altlık", {4, 5});
+template <typename Pencere>
+Hedef EtiketSırası(int sıra) {
+  return {[sıra](QDialog& p) { return static_cast<Pencere&>(p).Etiket[sıra]; }};
+}
+const Hedef HakkındaEtiketi2 = EtiketSırası<HakkındaFormu>(2);
+const Hedef HakkındaEtiketi3 = EtiketSırası<HakkındaFormu>(3);
+const Hedef HataEtiketi0 = EtiketSırası<HataBildirmeFormu>(0);
+const Hedef HataEtiketi1 = EtiketSırası<HataBildirmeFormu>(1);
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Tablo, HoverTesti,
+    ::testing::Values(
+        HoverDurumu{"HakkindaBaskaEtiketlerTutar", Hakkında, {"PirimtelEtiketi"},
+                    {{Pirimtel,            {true}},
+                     {PirimtelKöşesi,      {true}},
+                     {HakkındaEtiketi3,    {true}},
+                     {HakkındaEtiketi2,    {true}},
+                     {Adlı("SimgeKutusu"), {true}},
+                     {ÇerçeveKenarı,       {true}},
+                     {PencereAlanı,        {true}},
+                     {ÇıplakAltlık,        {false}},
+                     {AltlığınBaşkaYeri,   {false}},
+                     {Pirimtel,            {true}}}},
+        HoverDurumu{"HataBildirmeDogrudanGecis", HataBildirme, {"WebEtiketi", "EPostaEtiketi"},
+                    {{Web,          {true, false}},
+                     {WebKöşesi,    {true, false}},
+                     {EPosta,       {false, true}},
+                     {Web,          {true, false}},
+                     {ÇıplakAltlık, {false, false}}}},
+        HoverDurumu{"HataBildirmeYalnizAltlikSiler", HataBildirme, {"WebEtiketi", "EPostaEtiketi"},
+                    {{EPosta,                {false, true}},
+                     {HataEtiketi1,          {false, true}},
+                     {HataEtiketi0,          {false, true}},
+                     {ÇerçeveKenarı,         {false, true}},
+                     {PencereAlanı,          {false, true}},
+                     {Adlı("KapatDüğmesi"),  {false, true}},
+                     {ÇıplakAltlık,          {false, false}},
+                     {AltlığınBaşkaYeri,     {false, false}}}}),
+    [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+// clang-format on
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST(WebEtiketi, EveryMovementOverTheLabelIsReportedAndChangesNothingOnIt) {
   sahip.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&sahip));
   const QColor renk = EtiketRengi(denetim);
+  // The mouse may still stand where an earlier test left it; a move there would be no movement.
+  FareyiGötür(&sahip, {sahip.width() - 1, sahip.height() - 1});
   std::vector<Hareket> hareketler;
   QObject::connect(&denetim, &WebEtiketi::MouseMove, [&](short b, short s, float x, float y) {
     hareketler.push_back({b, s, x, y});
