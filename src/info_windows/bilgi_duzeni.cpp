@@ -44,8 +44,9 @@ void PencereyiKur(QDialog* pencere, const QString& başlık, int genişlik, int 
   pencere->setFont(yazıTipi);
 }
 
-ÇerçeveVeAltlık ÇerçeveKur(QWidget* pencere, int sol, int üst, int genişlik, int yükseklik,
-                           int altlıkSol, int altlıkÜst, int altlıkGenişlik, int altlıkYükseklik) {
+ÇerçeveVeAltlık ÇerçeveVeAltlıkKur(QWidget* pencere, int sol, int üst, int genişlik, int yükseklik,
+                                   int altlıkSol, int altlıkÜst, int altlıkGenişlik,
+                                   int altlıkYükseklik) {
   auto* çerçeve = new QGroupBox(pencere);
   çerçeve->setObjectName(QStringLiteral("Çerçeve"));
   Yerleştir(çerçeve, sol, üst, genişlik, yükseklik);
@@ -61,8 +62,8 @@ void AltlığaPencereRenginiVer(QWidget* altlık) {
   ZemineBoya(altlık, altlık->window()->palette().color(QPalette::Window));
 }
 
-QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
-                  int yükseklik) {
+QLabel* BilgiEtiketiKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
+                        int yükseklik) {
   auto* etiket = new QLabel(metin, üst);
   etiket->setTextFormat(Qt::PlainText);
   if (genişlik == 0) {

@@ -26,15 +26,16 @@ struct ÇerçeveVeAltlık {
   QWidget* Altlık;
 };
 // A frame without caption, and the panel inside it in its design colour.
-ÇerçeveVeAltlık ÇerçeveKur(QWidget* pencere, int sol, int üst, int genişlik, int yükseklik,
-                           int altlıkSol, int altlıkÜst, int altlıkGenişlik, int altlıkYükseklik);
+ÇerçeveVeAltlık ÇerçeveVeAltlıkKur(QWidget* pencere, int sol, int üst, int genişlik, int yükseklik,
+                                   int altlıkSol, int altlıkÜst, int altlıkGenişlik,
+                                   int altlıkYükseklik);
 // At loading the panel takes the window's background colour.
 void AltlığaPencereRenginiVer(QWidget* altlık);
 
 // A label of fixed height; a width of 0 sizes it to its text, any other width is kept and the
 // text fitted into it.
-QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
-                  int yükseklik);
+QLabel* BilgiEtiketiKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
+                        int yükseklik);
 
 // Wraps the label's text within its width.  Text that needs more lines than the label holds
 // first makes it taller, up to the given height in pixels, and is then drawn condensed and, if

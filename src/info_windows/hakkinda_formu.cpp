@@ -11,17 +11,17 @@
 
 HakkındaFormu::HakkındaFormu(QWidget* sahip) : QDialog(sahip) {
   PencereyiKur(this, QStringLiteral("Hakkında"), 5220, 3465);
-  const ÇerçeveVeAltlık kutu = ÇerçeveKur(this, 300, 240, 4605, 2385, 120, 210, 4365, 2055);
+  const ÇerçeveVeAltlık kutu = ÇerçeveVeAltlıkKur(this, 300, 240, 4605, 2385, 120, 210, 4365, 2055);
   Çerçeve = kutu.Çerçeve;
   Altlık = kutu.Altlık;
   SimgeKutusu = SimgeKutusuKur(Altlık, QStyle::SP_MessageBoxInformation, 180, 300, 720);
-  Etiket = {EtiketKur(Altlık, QString(), 1140, 240, 0, 195),
-            EtiketKur(Altlık, QString(), 1140, 510, 0, 195),
-            EtiketKur(Altlık, QString(), 1140, 870, 3015, 195),
-            EtiketKur(Altlık, QStringLiteral("Pirimtel"), 1140, 1350, 765, 195)};
+  Etiket = {BilgiEtiketiKur(Altlık, QString(), 1140, 240, 0, 195),
+            BilgiEtiketiKur(Altlık, QString(), 1140, 510, 0, 195),
+            BilgiEtiketiKur(Altlık, QString(), 1140, 870, 3015, 195),
+            BilgiEtiketiKur(Altlık, QStringLiteral("Pirimtel"), 1140, 1350, 765, 195)};
   Boya(Etiket[0], KoyuMavi);
   Boya(Etiket[3], 0x404080);
-  PirimtelEtiketi = EtiketKur(Altlık, ÜreticiWebSitesi, 1140, 1620, 1890, 195);
+  PirimtelEtiketi = BilgiEtiketiKur(Altlık, ÜreticiWebSitesi, 1140, 1620, 1890, 195);
   PirimtelEtiketi->setObjectName(QStringLiteral("PirimtelEtiketi"));
   BağlantıYap(PirimtelEtiketi, ÜreticiWebSitesi);
   VurgulamayıKur(Altlık, {PirimtelEtiketi});

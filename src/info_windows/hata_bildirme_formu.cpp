@@ -12,7 +12,7 @@ namespace {
 
 QLabel* BağlantıKur(QWidget* altlık, const char* ad, const QString& metin, int üst, int genişlik,
                     const QString& adres) {
-  QLabel* etiket = EtiketKur(altlık, metin, 1290, üst, genişlik, 225);
+  QLabel* etiket = BilgiEtiketiKur(altlık, metin, 1290, üst, genişlik, 225);
   etiket->setObjectName(QString::fromUtf8(ad));
   BağlantıYap(etiket, adres);
   return etiket;
@@ -22,17 +22,18 @@ QLabel* BağlantıKur(QWidget* altlık, const char* ad, const QString& metin, in
 
 HataBildirmeFormu::HataBildirmeFormu(QWidget* sahip) : QDialog(sahip) {
   PencereyiKur(this, QStringLiteral("Hata Bildirme"), 5340, 3555);
-  const ÇerçeveVeAltlık kutu = ÇerçeveKur(this, 300, 300, 4725, 2415, 120, 210, 4485, 2085);
+  const ÇerçeveVeAltlık kutu = ÇerçeveVeAltlıkKur(this, 300, 300, 4725, 2415, 120, 210, 4485, 2085);
   Çerçeve = kutu.Çerçeve;
   Altlık = kutu.Altlık;
   SimgeKutusu = SimgeKutusuKur(Altlık, QStyle::SP_MessageBoxWarning, 300, 270, 480);
 
-  QLabel* başlık = EtiketKur(Altlık, QStringLiteral("Hataları Bildirin!"), 1290, 270, 1080, 195);
+  QLabel* başlık =
+      BilgiEtiketiKur(Altlık, QStringLiteral("Hataları Bildirin!"), 1290, 270, 1080, 195);
   QFont altıÇizili = başlık->font();
   altıÇizili.setUnderline(true);
   başlık->setFont(altıÇizili);
   Boya(başlık, 0x40C0);
-  QLabel* rica = EtiketKur(Altlık, QString(), 1290, 540, 3015, 615);
+  QLabel* rica = BilgiEtiketiKur(Altlık, QString(), 1290, 540, 3015, 615);
   rica->setText(
       QStringLiteral("Lütfen, programda gördüğünüz hataları aşağıdaki "
                      "yollardan biri ile bize iletiniz.\n"
