@@ -1,3 +1,4 @@
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -75,6 +76,45 @@ TEST_F(YazıTipiSeçimiPencerede, BilinmeyenAileİlkGirdiyiSeçerİptalAdıKorur
   EXPECT_EQ(GörüntüAyarları.YazıTipiAdı, aileler[0]);
   EXPECT_EQ(AyarMetni(Ayar::YazıTipi), aileler[0]);
   EXPECT_EQ(AyarMetni(Ayar::YazıBoyutu), "3");
+}
+
+// A fontconfig setup without fonts, for the time of one opening.
+class FontsuzYapılandırma {
+ public:
+  FontsuzYapılandırma() : eski_(FcConfigReference(nullptr)), boş_(FcConfigCreate()) {
+    FcConfigSetCurrent(boş_);
+  }
+  ~FontsuzYapılandırma() {
+    FcConfigSetCurrent(eski_);
+    FcConfigDestroy(eski_);
+    FcConfigDestroy(boş_);
+  }
+  FontsuzYapılandırma(const FontsuzYapılandırma&) = delete;
+  FontsuzYapılandırma& operator=(const FontsuzYapılandırma&) = delete;
+
+ private:
+  FcConfig* eski_;
+  FcConfig* boş_;
+};
+
+TEST_F(YazıTipiSeçimiPencerede, AilesizListeHiçbirŞeySeçmezTamamAdıKorur) {
+  const QString ad = TürkçeYazıTipiAileleri().value(0);
+  DeğerleriKoy(ad, 2, 0);
+  std::unique_ptr<AyarlarFormu> p;
+  {
+    const FontsuzYapılandırma fontsuz;
+    p = Aç();
+  }
+  EXPECT_EQ(p->YazıTipiListesi->count(), 0);
+  EXPECT_EQ(p->YazıTipiListesi->currentIndex(), -1);
+  EXPECT_EQ(p->ÖrnekMetinKutusu->font().family().toStdString(), ad.toStdString());
+  KlavyeyleSeç(p->YazıTipiBoyutuListesi, 4);
+  QTest::mouseClick(p->İlkAyarlarButonu, Qt::LeftButton);  // no family to go back to
+  EXPECT_EQ(p->YazıTipiListesi->currentIndex(), -1);
+  QTest::mouseClick(p->TamamButonu, Qt::LeftButton);
+  EXPECT_EQ(AyarMetni(Ayar::YazıTipi), ad);
+  EXPECT_EQ(GörüntüAyarları.YazıTipiAdı, ad);
+  EXPECT_EQ(AyarMetni(Ayar::YazıBoyutu), "2");
 }
 
 }  // namespace
