@@ -73,7 +73,7 @@ void AyarlarFormu::BağlantılarıKur() {
 void AyarlarFormu::keyPressEvent(QKeyEvent* olay) {
   const bool enter = olay->key() == Qt::Key_Return || olay->key() == Qt::Key_Enter;
   auto* düğme = qobject_cast<QPushButton*>(focusWidget());
-  if (enter && olay->modifiers() == Qt::NoModifier && düğme) {
+  if (enter && (olay->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && düğme) {
     düğme->click();
     return;
   }
