@@ -20,6 +20,9 @@ constexpr int AyetNoUzunluğu = 3;
 
 void AnaForm::SolYarıyıKur(QWidget* merkez) {
   SureListesi = Yerleştir(new QListWidget(merkez), 240, 420, 2505, 4350);
+  // Names and numbers all take one line narrower than their list: measuring one entry instead
+  // of each makes a list fill, show and select several times faster.
+  SureListesi->setUniformItemSizes(true);
   Etiket[0] = EtiketKur(merkez, "&Sureler", 240, 165, 495, 195);
 
   Çerçeve[0] = ÇerçeveKur(merkez, "Sureleri Sırala...", 240, 4935, 2505, 1035);
@@ -56,9 +59,7 @@ void AnaForm::AyetÇerçevesiniKur(QWidget* merkez) {
   Çerçeve[3] = ÇerçeveKur(merkez, QString(), 2970, 1050, 8685, 5595);
   Altlık[3] = AltlıkKur(Çerçeve[3], 90, 210, 8505, 5295);
   AyetListesi = Yerleştir(new QListWidget(Altlık[3]), 120, 360, 765, 3960);
-  // Verse numbers all take one line: a long sura's list then fills and selects in a third of
-  // the time.
-  AyetListesi->setUniformItemSizes(true);
+  AyetListesi->setUniformItemSizes(true);  // as the sura list
   Etiket[6] = EtiketKur(Altlık[3], "Ay&etler", 120, 90, 480, 195);
   AyetBulKutusu = Yerleştir(new QLineEdit(Altlık[3]), 120, 4830, 765, 315);
   AyetBulKutusu->setMaxLength(AyetNoUzunluğu);

@@ -12,6 +12,7 @@
 #include "anahtar_sozcuk.h"
 #include "baglanti.h"
 #include "hata_isleyici.h"
+#include "liste_dolgusu.h"
 #include "mesaj_kutusu.h"
 #include "sorgu_ac.h"
 #include "sorgular.h"
@@ -55,7 +56,10 @@ void AnaForm::SuredeBul() {
       Etiket[10]->setText(AyetBulunduBaşlığı(küme->RecordCount()));
       küme->MoveFirst();
       setCursor(Qt::WaitCursor);
-      for (; !küme->Eof(); küme->MoveNext()) AyetListesi->addItem(küme->Alan("AyetNo"));
+      {
+        ListeDolgusu dolgu(AyetListesi);
+        for (; !küme->Eof(); küme->MoveNext()) dolgu.Ekle(küme->Alan("AyetNo"));
+      }
       AyetSeçildi();  // once with nothing chosen: clears an old mark
       unsetCursor();
     }

@@ -9,6 +9,7 @@
 #include "baglanti.h"
 #include "hata_isleyici.h"
 #include "liste_arama.h"
+#include "liste_dolgusu.h"
 #include "sorgu_ac.h"
 #include "sorgular.h"
 #include "zengin_metin_kutusu.h"
@@ -43,9 +44,8 @@ void AnaForm::SureListesiniDoldur(int sıralama) {
       },
       [&] {
         if (!küme) return;
-        for (küme->MoveFirst(); !küme->Eof(); küme->MoveNext()) {
-          SureListesi->addItem(küme->Alan("SureAdi"));
-        }
+        ListeDolgusu dolgu(SureListesi);
+        for (küme->MoveFirst(); !küme->Eof(); küme->MoveNext()) dolgu.Ekle(küme->Alan("SureAdi"));
       },
       [&] {
         if (küme) küme->Close();
@@ -76,7 +76,10 @@ void AnaForm::SureSeçildi() {
       AyetSayısıEtiketi->setText(QString::number(ayetler->RecordCount()));
       ayetler->MoveFirst();
       AyetListesi->clear();
-      for (; !ayetler->Eof(); ayetler->MoveNext()) AyetListesi->addItem(ayetler->Alan("AyetNo"));
+      {
+        ListeDolgusu dolgu(AyetListesi);
+        for (; !ayetler->Eof(); ayetler->MoveNext()) dolgu.Ekle(ayetler->Alan("AyetNo"));
+      }
       AyetSeç(0);
     }
     ayetler->Close();

@@ -8,6 +8,7 @@
 #include "baglanti.h"
 #include "giris_modulu.h"
 #include "hata_isleyici.h"
+#include "liste_dolgusu.h"
 #include "odak_kurali.h"
 #include "sonuc_metinleri.h"
 #include "sorgular.h"
@@ -62,10 +63,11 @@ void BulSonucuFormu::Yükle() {
 
   setCursor(Qt::WaitCursor);
   if (sayı > 0) {
+    ListeDolgusu dolgu(d_.SureListesi);
     for (bulunan->MoveFirst(); !bulunan->Eof(); bulunan->MoveNext()) {
       auto sure = KuranVeritabanı->OpenRecordset(
           SonuçSureAdıSorgusu(bulunan->AlanSayı(QStringLiteral("KurandakiSirasi"))));
-      d_.SureListesi->addItem(sure->Alan(QStringLiteral("SureAdi")));
+      dolgu.Ekle(sure->Alan(QStringLiteral("SureAdi")));
       sure->Close();
     }
   }

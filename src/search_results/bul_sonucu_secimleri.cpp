@@ -5,6 +5,7 @@
 
 #include "baglanti.h"
 #include "bul_sonucu_formu.h"
+#include "liste_dolgusu.h"
 #include "sorgular.h"
 #include "vurgulama.h"
 #include "zengin_metin_kutusu.h"
@@ -30,8 +31,11 @@ void BulSonucuFormu::SureSeçildi() {
   auto ayetler = KuranVeritabanı->OpenRecordset(SorguMetni);
   if (!ayetler->Eof()) {
     d_.AyetListesi->clear();
-    for (; !ayetler->Eof(); ayetler->MoveNext())
-      d_.AyetListesi->addItem(ayetler->Alan(QStringLiteral("AyetNo")));
+    {
+      ListeDolgusu dolgu(d_.AyetListesi);
+      for (; !ayetler->Eof(); ayetler->MoveNext())
+        dolgu.Ekle(ayetler->Alan(QStringLiteral("AyetNo")));
+    }
     d_.AyetListesi->setCurrentRow(0);
   }
   ayetler->Close();

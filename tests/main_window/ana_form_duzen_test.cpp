@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "ana_form_duzenegi.h"
+#include "liste_goruntusu.h"
 #include "zengin_metin_kutusu.h"
 
 namespace {
@@ -145,6 +146,18 @@ TEST_F(AnaFormDüzeni, ErişimTuşuOdağıDenetimeGötürür) {
   EXPECT_EQ(QApplication::focusWidget(), f.AnahtarSözcüğeGöreBulKutusu);
   QTest::keyClick(&f, Qt::Key_S, Qt::AltModifier);
   EXPECT_EQ(QApplication::focusWidget(), f.SureListesi);
+}
+
+TEST_F(AnaFormDüzeni, ListelerTekBoyluDaAynıGörünür) {
+  AnaForm& f = Başlat();
+  EXPECT_TRUE(f.SureListesi->uniformItemSizes());
+  EXPECT_TRUE(f.AyetListesi->uniformItemSizes());
+  f.SureListesi->setCurrentRow(1);  // the longest sura
+  EXPECT_EQ(f.AyetListesi->count(), 286);
+  EXPECT_TRUE(TekBoyluÇizimAynı(*f.AyetListesi));
+  EXPECT_TRUE(TekBoyluÇizimAynı(*f.SureListesi));
+  f.İnişSırasınaGöreSeçeneği->click();
+  EXPECT_TRUE(TekBoyluÇizimAynı(*f.SureListesi));
 }
 
 TEST_F(AnaFormDüzeni, KutularınSınırlarıVeBaşlangıçDurumu) {

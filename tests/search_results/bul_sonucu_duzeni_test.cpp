@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "bul_sonucu_formu.h"
+#include "liste_goruntusu.h"
 #include "odak_kurali.h"
 #include "oturum.h"
 #include "pencere_yardimcisi.h"
@@ -50,6 +51,19 @@ TEST_F(BulSonucuDüzeni, DenetimlerTablodakiYerlerinde) {
   EXPECT_EQ(d.Etiket[0]->text(), QStringLiteral("Bulunan &Sureler"));
   EXPECT_EQ(d.Etiket[1]->text(), QStringLiteral("Ay&etler"));
   EXPECT_EQ(d.Etiket[3]->text(), QStringLiteral("Kur'andaki Sırası:"));
+}
+
+TEST_F(BulSonucuDüzeni, ListelerTekBoyluDaAynıGörünür) {
+  QLineEdit anahtar(QStringLiteral("a"));
+  auto pencere = PencereyiAç(anahtar, true);
+  const BulSonucuDenetimleri& d = pencere->denetimler();
+  EXPECT_EQ(d.SureListesi->count(), 114);
+  EXPECT_TRUE(d.SureListesi->uniformItemSizes());
+  EXPECT_TRUE(d.AyetListesi->uniformItemSizes());
+  EXPECT_TRUE(TekBoyluÇizimAynı(*d.SureListesi));
+  d.SureListesi->setCurrentRow(1);  // the longest sura, with a hit in most verses
+  EXPECT_GT(d.AyetListesi->count(), 200);
+  EXPECT_TRUE(TekBoyluÇizimAynı(*d.AyetListesi));
 }
 
 TEST_F(BulSonucuDüzeni, YazıTipleriVeRenkler) {

@@ -1,0 +1,7 @@
+#include "liste_dolgusu.h"
+
+#include <QListWidget>
+
+ListeDolgusu::~ListeDolgusu() {
+  if (!metinler_.isEmpty()) liste_->addItems(metinler_);
+}
