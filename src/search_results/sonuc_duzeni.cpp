@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyle>
 
@@ -59,10 +60,26 @@ QLabel* SınırlıEtiket(QWidget* üst, const QString& başlık, int sol, int te
   return etiket;
 }
 
+// The style's icon is read from image files; one copy serves every opening of the window.
+QPixmap SimgeResmi(const QWidget& pencere) {
+  constexpr int Kenar = 32;
+  if (!QApplication::windowIcon().isNull()) return QApplication::windowIcon().pixmap(Kenar, Kenar);
+  const QString anahtar = QStringLiteral("selvaran/sonuc-simgesi/") + pencere.style()->name();
+  QPixmap resim;
+  if (!QPixmapCache::find(anahtar, &resim)) {
+    resim = pencere.style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(Kenar, Kenar);
+    QPixmapCache::insert(anahtar, resim);
+  }
+  return resim;
+}
+
 QListWidget* Liste(QWidget* üst, const char* ad, int sol, int tepe, int genişlik, int yükseklik) {
   auto* liste = new QListWidget(üst);
   liste->setObjectName(QString::fromUtf8(ad));
   Yerleştir(liste, sol, tepe, genişlik, yükseklik);
+  // Every entry (a name or a number) takes one line narrower than the list: measuring one
+  // instead of each makes a long list fill, show and select several times faster.
+  liste->setUniformItemSizes(true);
   return liste;
 }
 
@@ -96,8 +113,6 @@ BulSonucuDenetimleri DüzeniKur(QDialog* pencere) {
   d.SureListesi = Liste(pencere, "SureListesi", 240, 547, 2175, 4350);
   d.Etiket[1] = Etiket(pencere, QStringLiteral("Ay&etler"), 2565, 240);
   d.AyetListesi = Liste(pencere, "AyetListesi", 2565, 540, 645, 4350);
-  // Verse numbers all take one line: a long list fills and selects in a third of the time.
-  d.AyetListesi->setUniformItemSizes(true);
   SüreKutusunuKur(d, pencere);
 
   d.Etiket[5] = Etiket(pencere, QStringLiteral("Ayet &Metni"), 3405, 1470);
@@ -114,10 +129,7 @@ BulSonucuDenetimleri DüzeniKur(QDialog* pencere) {
   Yerleştir(d.KapatButonu, 7530, 5145, 1125, 345);
 
   d.SimgeKutusu = new QLabel(pencere);
-  const QIcon simge = QApplication::windowIcon().isNull()
-                          ? pencere->style()->standardIcon(QStyle::SP_FileDialogContentsView)
-                          : QApplication::windowIcon();
-  d.SimgeKutusu->setPixmap(simge.pixmap(32, 32));
+  d.SimgeKutusu->setPixmap(SimgeResmi(*pencere));
   Yerleştir(d.SimgeKutusu, 240, 5085, 480, 480);
 
   d.Etiket[0]->setBuddy(d.SureListesi);

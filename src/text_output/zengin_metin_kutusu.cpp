@@ -83,11 +83,14 @@ void ZenginMetinKutusu::SetText(const QString& metin) {
   setCurrentCharFormat(VarsayılanBiçim());
 }
 
+// The text's length without copying it: the document counts one closing separator more.
+int ZenginMetinKutusu::Uzunluk() const { return document()->characterCount() - 1; }
+
 int ZenginMetinKutusu::SelStart() const { return textCursor().selectionStart(); }
 
 void ZenginMetinKutusu::SetSelStart(int başlangıç) {
   QTextCursor imleç = textCursor();
-  imleç.setPosition(std::clamp(başlangıç, 0, static_cast<int>(Text().size())));
+  imleç.setPosition(std::clamp(başlangıç, 0, Uzunluk()));
   setTextCursor(imleç);
 }
 
@@ -98,7 +101,7 @@ int ZenginMetinKutusu::SelLength() const {
 
 void ZenginMetinKutusu::SetSelLength(int uzunluk) {
   const int başlangıç = SelStart();
-  const int son = std::clamp(başlangıç + std::max(uzunluk, 0), 0, static_cast<int>(Text().size()));
+  const int son = std::clamp(başlangıç + std::max(uzunluk, 0), 0, Uzunluk());
   QTextCursor imleç = textCursor();
   imleç.setPosition(başlangıç);
   imleç.setPosition(son, QTextCursor::KeepAnchor);

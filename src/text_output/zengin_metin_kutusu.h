@@ -27,6 +27,9 @@ class ZenginMetinKutusu : public QTextEdit {
   void SetFontName(const QString& ad);
   void SetFontSize(double punto);
   void SetBackColor(std::uint32_t renk);
+
+ private:
+  int Uzunluk() const;  // the size of Text()
 };
 
 // 0x00BBGGRR to QColor and back; a value with the top bit set names a system colour.

@@ -45,6 +45,18 @@ TEST(ZenginMetinKutusu, SeçimBaşlangıcıVeUzunluğu) {
   EXPECT_EQ(kutu.SelStart(), kutu.Text().size());
 }
 
+TEST(ZenginMetinKutusu, SeçimMetninSonundaDururSatırlarVeBoşMetinDe) {
+  ZenginMetinKutusu kutu;
+  for (const QString& metin : {QString(), QStringLiteral("a\nbc\n"), QStringLiteral("\n\n")}) {
+    kutu.SetText(metin);
+    kutu.SetSelStart(1000);
+    EXPECT_EQ(kutu.SelStart(), kutu.Text().size()) << metin.toStdString();
+    kutu.SetSelStart(0);
+    kutu.SetSelLength(1000);
+    EXPECT_EQ(kutu.SelLength(), kutu.Text().size()) << metin.toStdString();
+  }
+}
+
 TEST(ZenginMetinKutusu, RenkVeKalınlıkYalnızcaSeçiliParçayaUygulanır) {
   ZenginMetinKutusu kutu;
   kutu.SetText(QStringLiteral("abcdefgh"));
