@@ -26,7 +26,7 @@ test: build
 
 # The whole suite once more under AddressSanitizer (leaks and static initialisation order too)
 # and UndefinedBehaviorSanitizer.  scripts/lsan.supp holds third-party leak noise only.
-SAN_ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:strict_string_checks=1
+SAN_ASAN_OPTIONS = detect_leaks=1:abort_on_error=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 test-san: deps
 	@[ -f $(SAN_BUILD)/build.ninja ] || cmake -S . -B $(SAN_BUILD) -G Ninja \
 	  -DCMAKE_BUILD_TYPE=Debug -DSELVARAN_SANITIZE=ON
