@@ -62,6 +62,7 @@ void AnaForm::MenüleriKur() {
   // Opened only as a pop-up over the verse boxes; its other items come with the context menu.
   SağMenü = new QMenu("Sağ Menü", this);
   AyarlarMenüsü1 = SağMenü->addAction("&Yazı Tipi Ayarları...", this, [this] { AyarlarıAç(); });
+  SağMenüyüKur();
 }
 
 void AnaForm::SekmeSırasınıKur() {

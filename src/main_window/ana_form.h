@@ -107,6 +107,7 @@ class AnaForm : public QMainWindow {
   void AyetÇerçevesiniKur(QWidget* merkez);
   void BulÇerçevesiniKur(QWidget* merkez);
   void MenüleriKur();
+  void SağMenüyüKur();
   void SekmeSırasınıKur();
   void BağlantılarıKur();
   void OlaylarıDinle();

@@ -21,6 +21,7 @@ BulSonucuFormu::BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu,
       ifade_(anahtarSözcükKutusu->text()),
       çeviri_(çeviri1Seçili ? 0 : 1) {
   OdakKurallarınıKur();
+  SağMenüyüKur();
   // Clearing a list moves no selection the user made: only a chosen row runs the handlers.
   connect(d_.SureListesi, &QListWidget::currentRowChanged, this, [this](int sıra) {
     if (sıra >= 0) ÖlümcülKoru([this] { SureSeçildi(); });

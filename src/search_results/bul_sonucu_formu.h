@@ -9,6 +9,7 @@
 #include "sonuc_duzeni.h"
 
 class QLineEdit;
+class QMenu;
 
 class BulSonucuFormu : public QDialog {
  public:
@@ -17,6 +18,7 @@ class BulSonucuFormu : public QDialog {
   BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu, bool çeviri1Seçili);
 
   const BulSonucuDenetimleri& denetimler() const { return d_; }
+  QMenu* SağMenü() const { return sağMenü_; }  // the verse box's context menu
 
   // A close request (button, frame, Escape) ends here; refused while loading.
   void reject() override;
@@ -30,8 +32,10 @@ class BulSonucuFormu : public QDialog {
   void SureSeçildi();
   void AyetSeçildi();
   void OdakKurallarınıKur();
+  void SağMenüyüKur();
 
   BulSonucuDenetimleri d_;
+  QMenu* sağMenü_ = nullptr;
   QLineEdit* anahtarSözcükKutusu_;
   QString ifade_;
   int çeviri_;
