@@ -1,0 +1,26 @@
+#pragma once
+
+// A stand-in for LibreOffice's soffice command, put first on PATH for the test's lifetime: it
+// records its arguments and copies the file it is handed, or cannot start at all, or is absent.
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class SofficeYedeği {
+ public:
+  enum class Tür { Kaydeden, Başlamayan, Yok };
+  explicit SofficeYedeği(Tür tür);
+  ~SofficeYedeği();
+  SofficeYedeği(const SofficeYedeği&) = delete;
+  SofficeYedeği& operator=(const SofficeYedeği&) = delete;
+
+  // The arguments of the first run, waited for (the command is started without waiting).
+  QStringList ArgümanlarıBekle() const;
+  // The content of the file it was handed, as it was when it ran.
+  QByteArray AldığıDosya() const;
+
+ private:
+  QTemporaryDir klasör_;
+  QByteArray eskiYol_;
+};
