@@ -10,19 +10,7 @@ seconds=${FUZZ_SECONDS:-60}
 targets=(${FUZZ_TARGETS:-sorgu_fuzz desen_fuzz sayi_okuma_fuzz satir_okuma_fuzz})
 jobs=${JOBS:-$(nproc)}
 
-# clang and its libFuzzer runtime, installed the way scripts/setup.sh installs the rest.
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing Debian packages: ${missing[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
+# clang and its libFuzzer runtime come with scripts/setup.sh (make fuzz runs it first).
 [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DSELVARAN_SANITIZE=ON -DSELVARAN_FUZZ=ON
 cmake --build "$build" -j "$jobs" --target "${targets[@]}"
