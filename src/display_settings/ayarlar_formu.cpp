@@ -80,7 +80,7 @@ void AyarlarFormu::keyPressEvent(QKeyEvent* olay) {
   QDialog::keyPressEvent(olay);
 }
 
-QString AyarlarFormu::VarsayılanYazıTipiAdı() const { return font().family(); }
+QString AyarlarFormu::VarsayılanYazıTipiAdı() const { return ::VarsayılanYazıTipiAdı(*this); }
 
 void AyarlarFormu::Yükle() {
   TürkçeKarakterKümesiAyarla(this);

@@ -1,5 +1,7 @@
 #include "goruntu_ayarlari.h"
 
+#include <QFontInfo>
+#include <QWidget>
 #include <array>
 
 GörüntüDeğerleri GörüntüAyarları;
@@ -51,3 +53,5 @@ std::uint32_t RenkDeğeri(std::int16_t sıra) {
 const char* BoyutAdı(int sıra) { return İçinde(Boyutlar, sıra) ? Boyutlar[sıra].ad : ""; }
 
 const char* RenkAdı(int sıra) { return İçinde(Renkler, sıra) ? Renkler[sıra].ad : ""; }
+
+QString VarsayılanYazıTipiAdı(const QWidget& pencere) { return QFontInfo(pencere.font()).family(); }

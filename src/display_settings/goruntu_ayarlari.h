@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 
+class QWidget;
+
 struct GörüntüDeğerleri {
   QString YazıTipiAdı;
   std::int16_t YazıBoyutuSırası = 2;
@@ -14,6 +16,10 @@ struct GörüntüDeğerleri {
 
 // The one instance of the process: filled when the main window loads, changed by the dialog.
 extern GörüntüDeğerleri GörüntüAyarları;
+
+// The default font name: the family a window's font really resolves to, so that it is one the
+// font list can hold ("Sans Serif" and the like are only aliases).
+QString VarsayılanYazıTipiAdı(const QWidget& pencere);
 
 inline constexpr int BoyutSayısı = 5;
 inline constexpr int RenkSayısı = 6;

@@ -68,7 +68,7 @@ void AnaForm::Yükle() {
     SureSeç(TamSayıOku(Ayar::SonSure, 0, 0, SureListesi->count() - 1));
     AyetSeç(TamSayıOku(Ayar::SonAyet, 0, 0, AyetListesi->count() - 1));
 
-    GörüntüAyarları.YazıTipiAdı = MetinOku(Ayar::YazıTipi, font().family());
+    GörüntüAyarları.YazıTipiAdı = MetinOku(Ayar::YazıTipi, VarsayılanYazıTipiAdı(*this));
     GörüntüAyarları.YazıBoyutuSırası = static_cast<std::int16_t>(TamSayıOku(Ayar::YazıBoyutu));
     GörüntüAyarları.ZeminRengiSırası = static_cast<std::int16_t>(TamSayıOku(Ayar::ZeminRengi));
   });

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -52,11 +53,13 @@ TEST_F(AnaFormYaşamı, BoşDepoylaİlkBaşlangıçOrtadaKuranSırasıFatihaVeİ
 
 TEST_F(AnaFormYaşamı, İlkBaşlangıçtaAyetKutularıPencereninYazıTipiOrtaBoyVeBeyaz) {
   AnaForm& f = Başlat();
-  EXPECT_EQ(GörüntüAyarları.YazıTipiAdı, f.font().family());
+  // The family the window's font really is, not an alias such as "Sans Serif".
+  const QString aile = QFontInfo(f.font()).family();
+  EXPECT_EQ(GörüntüAyarları.YazıTipiAdı, aile);
   EXPECT_EQ(GörüntüAyarları.YazıBoyutuSırası, 2);
   EXPECT_EQ(GörüntüAyarları.ZeminRengiSırası, 0);
   for (const ZenginMetinKutusu* kutu : f.AyetMetniKutusu) {
-    EXPECT_EQ(kutu->font().family(), f.font().family());
+    EXPECT_EQ(kutu->font().family(), aile);
     EXPECT_EQ(kutu->font().pointSizeF(), 11);
     EXPECT_EQ(kutu->palette().color(QPalette::Base), QColor(Qt::white));
   }
