@@ -30,18 +30,35 @@ MotorHatası eksik() {
 
 }  // namespace
 
-Kimlik KimlikOku(const QString& yol) {
-  if (!QFileInfo(yol).isFile()) throw eksik();
-  QSettings ayarlar(yol, QSettings::IniFormat);
-  if (ayarlar.status() != QSettings::NoError) throw eksik();
-  ayarlar.beginGroup("Kimlik");
-  Kimlik kimlik;
-  for (const Anahtar& a : Anahtarlar) {
-    const QVariant değer = ayarlar.value(a.ad);
-    if (!değer.isValid() || değer.toString().isEmpty()) throw eksik();
-    kimlik.*a.alan = değer.toString();
+KimlikOkuması KimlikDosyasınıOku(const QString& yol) {
+  KimlikOkuması okuma;
+  const QFileInfo bilgi(yol);
+  if (!bilgi.isFile() || !bilgi.isReadable()) {
+    okuma.durum = KimlikOkuması::Okunamadı;
+    return okuma;
   }
-  return kimlik;
+  QSettings ayarlar(yol, QSettings::IniFormat);
+  if (ayarlar.status() != QSettings::NoError) {
+    okuma.durum = KimlikOkuması::BiçimHatalı;
+    return okuma;
+  }
+  ayarlar.beginGroup("Kimlik");
+  for (const Anahtar& a : Anahtarlar) {
+    const QString değer = ayarlar.value(a.ad).toString();
+    if (değer.isEmpty()) {
+      okuma.durum = KimlikOkuması::DeğerEksik;
+      okuma.eksikAnahtar = QString::fromLatin1(a.ad);
+      return okuma;
+    }
+    okuma.kimlik.*a.alan = değer;
+  }
+  return okuma;
+}
+
+Kimlik KimlikOku(const QString& yol) {
+  KimlikOkuması okuma = KimlikDosyasınıOku(yol);
+  if (okuma.durum != KimlikOkuması::Tamam) throw eksik();
+  return okuma.kimlik;
 }
 
 void KimlikYaz(const QString& yol, const Kimlik& kimlik) {

@@ -17,6 +17,14 @@ struct Kimlik {
 // The file's name in the program's folder.
 inline const char* const KimlikDosyasıAdı = "Zedoz.kimlik";
 
+// Reading the file, with the reason when it cannot be used.
+struct KimlikOkuması {
+  enum Durum { Tamam, Okunamadı, BiçimHatalı, DeğerEksik } durum = Tamam;
+  QString eksikAnahtar;  // with DeğerEksik: the first key without a value
+  Kimlik kimlik;
+};
+KimlikOkuması KimlikDosyasınıOku(const QString& yol);
+
 // Reads the file; fails with a MotorHatası (DosyaBulunamadı) when it is missing or incomplete.
 Kimlik KimlikOku(const QString& yol);
 // Writes the file with owner-only permissions.
