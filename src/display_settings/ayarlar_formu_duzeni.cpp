@@ -15,12 +15,6 @@ namespace {
 constexpr double TasarımPuntosu = 8.25;
 const QColor TasarımAltlıkRengi(0xE0, 0xE0, 0xE0);
 
-template <typename Denetim>
-Denetim* Yerleştir(Denetim* denetim, int sol, int üst, int genişlik, int yükseklik) {
-  denetim->setGeometry(Piksel(sol), Piksel(üst), Piksel(genişlik), Piksel(yükseklik));
-  return denetim;
-}
-
 // The captions end at one right edge, beside their lists.
 QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int tepe, int genişlik) {
   auto* etiket = Yerleştir(new QLabel(metin, üst), sol, tepe, genişlik, 195);

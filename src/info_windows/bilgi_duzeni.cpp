@@ -16,10 +16,6 @@ namespace {
 
 constexpr std::uint32_t TasarımAltlıkRengi = 0xFFC0C0;
 
-void Yerleştir(QWidget* denetim, int sol, int üst, int genişlik, int yükseklik) {
-  denetim->setGeometry(Piksel(sol), Piksel(üst), Piksel(genişlik), Piksel(yükseklik));
-}
-
 void ZemineBoya(QWidget* denetim, const QColor& renk) {
   QPalette palet = denetim->palette();
   palet.setColor(QPalette::Window, renk);

@@ -6,10 +6,6 @@
 
 #include "twip.h"
 
-QRect TwipAlanı(int sol, int üst, int genişlik, int yükseklik) {
-  return {Piksel(sol), Piksel(üst), Piksel(genişlik), Piksel(yükseklik)};
-}
-
 QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
                   int yükseklik) {
   auto* etiket = Yerleştir(new QLabel(metin, üst), sol, üst_, genişlik, yükseklik);

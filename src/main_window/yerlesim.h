@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include "twip.h"
 #include "yazi_sigdirma.h"
 
 class QGroupBox;
@@ -16,14 +17,6 @@ class QWidget;
 inline const QColor DenizMavisi(0, 128, 128);  // frame captions and value labels
 inline const QColor OdakRengi(0, 0, 192);      // a caption while its control has the focus
 inline const QColor TasarımAltlıkRengi(0xE0, 0xE0, 0xE0);
-
-QRect TwipAlanı(int sol, int üst, int genişlik, int yükseklik);
-
-template <typename Denetim>
-Denetim* Yerleştir(Denetim* denetim, int sol, int üst, int genişlik, int yükseklik) {
-  denetim->setGeometry(TwipAlanı(sol, üst, genişlik, yükseklik));
-  return denetim;
-}
 
 // The design's font size: 8.25 points.
 inline constexpr double TasarımPuntosu = 8.25;

@@ -20,10 +20,6 @@ namespace {
 constexpr int ÇerçeveGenişliğiTwip = 6 * TwipBirPiksel;
 constexpr int ÇerçeveYüksekliğiTwip = 27 * TwipBirPiksel;
 
-void Yerleştir(QWidget* denetim, int sol, int üst, int genişlik, int yükseklik) {
-  denetim->setGeometry(Piksel(sol), Piksel(üst), Piksel(genişlik), Piksel(yükseklik));
-}
-
 // Labels size themselves to their captions; only the corner is fixed.
 QLabel* Etiket(QWidget* üst, const QString& başlık, int sol, int tepe) {
   auto* etiket = new QLabel(başlık, üst);
