@@ -1,3 +1,5 @@
+#include <future>
+
 #include "motor.h"
 #include "parola.h"
 #include "sqlite_tutamagi.h"
@@ -35,8 +37,10 @@ void Hesaplar::Append(const Hesap& hesap) {
   auto deyim =
       alan_.grup().hazırla("INSERT INTO Hesaplar (Ad, PIDOzeti, ParolaOzeti) VALUES (?, ?, ?)");
   deyim.bağla(1, hesap.Name);
-  deyim.bağla(2, ParolaÖzeti(hesap.PID));
+  // Each hash takes milliseconds of one core: the two are made side by side.
+  auto pid = std::async(std::launch::async, ParolaÖzeti, hesap.PID);
   deyim.bağla(3, ParolaÖzeti(hesap.Password));
+  deyim.bağla(2, pid.get());
   deyim.adım();
 }
 
