@@ -27,7 +27,7 @@ QWidget* ilkAyetiGösterenForm() {
 
 int main(int argc, char** argv) {
   QApplication uygulama(argc, argv);
-  if (!Main(AnaFormuGöster)) return 2;
+  if (!Main(AnaFormAdımları())) return 2;
   İlkGösterimiBekle(ilkAyetiGösterenForm);
   const int sonuç = QApplication::exec();
   // The exit's account steps, so that the next start finds the workgroup as every start does.

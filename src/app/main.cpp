@@ -18,6 +18,6 @@ int KomutSatırındanAra(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (KomutSatırıAramasıMı(argc, argv)) return KomutSatırındanAra(argc, argv);
   QApplication uygulama(argc, argv);
-  if (!Main(AnaFormuGöster)) return 0;
+  if (!Main(AnaFormAdımları())) return 0;
   return QApplication::exec();
 }

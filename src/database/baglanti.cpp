@@ -24,9 +24,18 @@ void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik) {
     hesap.Password = kimlik.programParolası;
     hesaplar.Append(hesap);
   }
+  // The program logs on before the administrator's workspace closes: the last connection to
+  // close folds the workgroup's log back into the file and flushes both to disk, which start-up
+  // need not wait for.
+  std::unique_ptr<ÇalışmaAlanı> program;
+  try {
+    program = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası, 2);
+  } catch (...) {
+    KuranÇalışmaAlanı->Close();
+    throw;
+  }
   KuranÇalışmaAlanı->Close();
-
-  KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası, 2);
+  KuranÇalışmaAlanı = std::move(program);
   KuranVeritabanı = &KuranÇalışmaAlanı->OpenDatabase(programKlasörü + "Zedoz.mde", true, true,
                                                      ";PWD=" + kimlik.veritabanıParolası);
 }

@@ -144,8 +144,18 @@ void AnaForm::HakkındayıAç() {
   Etkinleştir();
 }
 
+AnaPencereAdımları AnaFormAdımları() {
+  auto form = std::make_shared<std::unique_ptr<AnaForm>>();
+  return {[form] { *form = std::make_unique<AnaForm>(); },
+          [form] {
+            AnaForm* gösterilen = form->release();
+            gösterilen->Yükle();
+            gösterilen->show();
+          }};
+}
+
 void AnaFormuGöster() {
-  auto* form = new AnaForm;  // lives until the process ends
-  form->Yükle();
-  form->show();
+  const AnaPencereAdımları adımlar = AnaFormAdımları();
+  adımlar.kur();
+  adımlar.göster();
 }

@@ -6,6 +6,9 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
+
+#include "giris_adimlari.h"
 
 class QAction;
 class QComboBox;
@@ -125,5 +128,8 @@ class AnaForm : public QMainWindow {
   bool ilkGösterimOldu_ = false;
 };
 
-// Creates the main window, loads it and shows it; it lives until the process ends.
+// The start-up steps of the main window: building it, then loading and showing it; once shown
+// it lives until the process ends.
+AnaPencereAdımları AnaFormAdımları();
+// Both steps at once.
 void AnaFormuGöster();

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <exception>
+#include <future>
 
 #include "baglanti.h"
 #include "giris_modulu.h"
@@ -80,8 +82,11 @@ bool EkranıDenetle(int genişlikTwip) {
 
 void WindowsSürümünüDenetle() { NTPlatformuMu = false; }
 
-bool KlasördenBaşlat(const QString& programDizini,
-                     const std::function<void()>& anaPencereyiGöster) {
+bool KlasördenBaşlat(const QString& programDizini, const AnaPencereAdımları& anaPencere) {
+  // A future from std::async waits for its thread when it goes, so no path leaves the opening
+  // running behind start-up.
+  std::future<void> bağlantı;
+  std::exception_ptr kurmaHatası;
   // A main window abandoned by an invalid-call failure leaves nothing to run.
   bool gösterildi = false;
   const bool sürdü = Sırayla({
@@ -91,9 +96,10 @@ bool KlasördenBaşlat(const QString& programDizini,
       },
       [] { return DosyaAdımı(QStringLiteral("Zedoz.mde"), VeritabanıYokMesajı); },
       [] { return DosyaAdımı(QStringLiteral("Zedoz"), GerekliDosyaYokMesajı); },
-      [] {
-        BağlantıyıAç(ProgramKlasörü,
-                     KimlikOku(ProgramKlasörü + QString::fromUtf8(KimlikDosyasıAdı)));
+      [&] {
+        const Kimlik kimlik = KimlikOku(ProgramKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
+        bağlantı = std::async(std::launch::async,
+                              [klasör = ProgramKlasörü, kimlik] { BağlantıyıAç(klasör, kimlik); });
         return true;
       },
       [] {
@@ -107,7 +113,23 @@ bool KlasördenBaşlat(const QString& programDizini,
         return true;
       },
       [&] {
-        anaPencereyiGöster();
+        try {
+          if (anaPencere.kur) anaPencere.kur();
+        } catch (...) {
+          kurmaHatası = std::current_exception();
+        }
+        return true;
+      },
+      [&] {
+        bağlantı.get();
+        return true;
+      },
+      [&] {
+        if (kurmaHatası) std::rethrow_exception(kurmaHatası);
+        return true;
+      },
+      [&] {
+        anaPencere.göster();
         gösterildi = true;
         return true;
       },

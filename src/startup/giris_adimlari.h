@@ -26,7 +26,15 @@ bool EkranıDenetle(int genişlikTwip);
 // Nothing to test outside Windows: the check passes and the platform is not NT.
 void WindowsSürümünüDenetle();
 
+// The main window in two steps.  Building it needs no data, so it goes on while the connection
+// opens on another thread; loading and showing it wait for the connection.  kur may be empty.
+struct AnaPencereAdımları {
+  std::function<void()> kur;
+  std::function<void()> göster;
+};
+
 // From the program's folder onwards: the folder value, the two file checks, the credentials and
 // the database opening, the settings name, one pass of pending events, the main window.  Each
-// step runs under the trap.  True when the main window was shown.
-bool KlasördenBaşlat(const QString& programDizini, const std::function<void()>& anaPencereyiGöster);
+// step runs under the trap; a failure of the opening is reported before one of the building.
+// True when the main window was shown.
+bool KlasördenBaşlat(const QString& programDizini, const AnaPencereAdımları& anaPencere);

@@ -13,7 +13,7 @@ QString ProgramBaşlığıOluştur(int büyük, int küçük, int revizyon) {
   return QStringLiteral("Pirimtel - Selvaran %1.%2%3").arg(büyük).arg(küçük).arg(revizyon);
 }
 
-bool Main(const std::function<void()>& anaPencereyiGöster) {
+bool Main(const AnaPencereAdımları& anaPencere) {
   // Qt needs no common-control initialisation; the trap is in force from the first step.
   const bool sürdü = Sırayla({
       [] {
@@ -28,5 +28,5 @@ bool Main(const std::function<void()>& anaPencereyiGöster) {
         return true;
       },
   });
-  return sürdü && KlasördenBaşlat(QCoreApplication::applicationDirPath(), anaPencereyiGöster);
+  return sürdü && KlasördenBaşlat(QCoreApplication::applicationDirPath(), anaPencere);
 }

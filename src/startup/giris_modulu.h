@@ -7,6 +7,7 @@
 #include <functional>
 
 class QWidget;
+struct AnaPencereAdımları;
 
 extern QString ProgramBaşlığı;
 extern QString ProgramKlasörü;
@@ -23,6 +24,6 @@ bool DosyaVarMı(const QString& yol);
 // Makes sure every control's font covers the Turkish letters.
 void TürkçeKarakterKümesiAyarla(QWidget* pencere);
 
-// The start-up sequence.  anaPencereyiGöster creates and shows the main window (last step).
-// Returns false when the process is to end without an event loop (handed over, or a message).
-bool Main(const std::function<void()>& anaPencereyiGöster);
+// The start-up sequence; the main window's steps come last.  Returns false when the process is
+// to end without an event loop (handed over, or a message).
+bool Main(const AnaPencereAdımları& anaPencere);

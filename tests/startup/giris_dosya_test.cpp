@@ -31,7 +31,7 @@ TEST_F(KlasördenBaşlatma, EksikDosyaKendiMesajıylaBildirilirVeritabanıÖnceD
     Kayıtçı kayıt;
     bool gösterildi = false;
 
-    EXPECT_FALSE(KlasördenBaşlat(kopya.klasör(), [&] { gösterildi = true; }));
+    EXPECT_FALSE(KlasördenBaşlat(kopya.klasör(), {{}, [&] { gösterildi = true; }}));
 
     ASSERT_EQ(kayıt.mesajlar.size(), 1u) << durum.mde << durum.zedoz;
     EXPECT_EQ(kayıt.mesajlar[0].metin, durum.mesaj);
@@ -71,7 +71,7 @@ TEST_F(KlasördenBaşlatma, BozukVeyaKesikVeriDosyasıÖlümcülRaporlaBiterDosy
     Kayıtçı kayıt;
     bool gösterildi = false;
 
-    EXPECT_FALSE(KlasördenBaşlat(kopya.klasör(), [&] { gösterildi = true; }));
+    EXPECT_FALSE(KlasördenBaşlat(kopya.klasör(), {{}, [&] { gösterildi = true; }}));
 
     ASSERT_EQ(kayıt.mesajlar.size(), 1u) << durum.dosya << durum.yarıya;
     const int kod = RaporKodu(kayıt.mesajlar[0].metin);

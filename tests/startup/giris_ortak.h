@@ -58,7 +58,8 @@ class KlasördenBaşlatma : public ::testing::Test {
 
   // Runs start-up on the folder; the main-window step only notes that it ran.
   bool Başlat() {
-    return KlasördenBaşlat(QDir::cleanPath(veri.klasör()), [this] { pencereGösterildi = true; });
+    return KlasördenBaşlat(QDir::cleanPath(veri.klasör()),
+                           {{}, [this] { pencereGösterildi = true; }});
   }
 
   VeriKopyası veri;

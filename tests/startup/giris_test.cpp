@@ -10,6 +10,7 @@
 #include "giris_modulu.h"
 #include "giris_ortak.h"
 #include "kimlik.h"
+#include "sorgular.h"
 
 TEST_F(KlasördenBaşlatma, DosyalarYerindeykenVeritabanıAçılırAnaPencereGösterilir) {
   const QByteArray önce = Özet(veri.yol("Zedoz.mde"));
@@ -41,7 +42,7 @@ TEST_F(KlasördenBaşlatma, KimlikDosyasındakiYanlışParolaMotorunKoduylaRapor
     Kayıtçı kayıt;
     bool gösterildi = false;
 
-    EXPECT_FALSE(KlasördenBaşlat(kopya.klasör(), [&] { gösterildi = true; }));
+    EXPECT_FALSE(KlasördenBaşlat(kopya.klasör(), {{}, [&] { gösterildi = true; }}));
 
     ASSERT_EQ(kayıt.mesajlar.size(), 1u);
     EXPECT_EQ(RaporKodu(kayıt.mesajlar[0].metin), durum.kod)
@@ -73,15 +74,78 @@ TEST_F(KlasördenBaşlatma, BaşkasınınTuttuğuVeritabanıKullanımdaKoduylaRa
 
 TEST_F(KlasördenBaşlatma, AnaPencereAdımındaGeçersizÇağrıAtlanırBaşkaHataRaporlanır) {
   EXPECT_FALSE(KlasördenBaşlat(
-      veri.klasör(), [] { throw MotorHatası(HataNo::GeçersizÇağrı, "Geçersiz yordam çağrısı"); }));
+      veri.klasör(),
+      {{}, [] { throw MotorHatası(HataNo::GeçersizÇağrı, "Geçersiz yordam çağrısı"); }}));
   EXPECT_TRUE(kayıtçı.mesajlar.empty());
   EXPECT_TRUE(kayıtçı.bitişler.empty());
   BağlantıyıKapat(EtkinKimlik());
 
-  EXPECT_FALSE(KlasördenBaşlat(veri.klasör(), [] { throw std::runtime_error("yüklenemedi"); }));
+  EXPECT_FALSE(
+      KlasördenBaşlat(veri.klasör(), {{}, [] { throw std::runtime_error("yüklenemedi"); }}));
   ASSERT_EQ(kayıtçı.mesajlar.size(), 1u);
   EXPECT_EQ(RaporKodu(kayıtçı.mesajlar[0].metin), 51);
   EXPECT_EQ(kayıtçı.bitişler.size(), 1u);
+}
+
+// The window is built while the connection opens; loading and showing wait for it, and the
+// opening's failure is the one reported when both fail.
+TEST(AnaPencereAdımları, GöstermeBağlantıyıBeklerAçılışHatasıÖnceRaporlanır) {
+  enum class Kurma { Olur, GeçersizÇağrı, Başarısız };
+  const struct {
+    const char* ad;
+    bool yanlışParola;
+    Kurma kurma;
+    bool gösterilir;
+    int rapor;  // -1: none
+  } durumlar[] = {
+      {"her şey yolunda", false, Kurma::Olur, true, -1},
+      {"kurma geçersiz çağrı", false, Kurma::GeçersizÇağrı, true, -1},
+      {"kurma başarısız", false, Kurma::Başarısız, false, 51},
+      {"parola yanlış", true, Kurma::Olur, false, HataNo::GeçersizHesap},
+      {"ikisi de başarısız", true, Kurma::Başarısız, false, HataNo::GeçersizHesap},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    VeriKopyası kopya;
+    if (d.yanlışParola) {
+      const QString yol = kopya.yol(KimlikDosyasıAdı);
+      Kimlik kimlik = KimlikOku(yol);
+      kimlik.yöneticiParolası += "yanlış";
+      KimlikYaz(yol, kimlik);
+    }
+    Kayıtçı kayıt;
+    std::vector<QString> adımlar;
+    const bool sonuç = KlasördenBaşlat(
+        kopya.klasör(),
+        {[&] {
+           adımlar.push_back("kur");
+           if (d.kurma == Kurma::GeçersizÇağrı)
+             throw MotorHatası(HataNo::GeçersizÇağrı, "Geçersiz yordam çağrısı");
+           if (d.kurma == Kurma::Başarısız) throw std::runtime_error("kurulamadı");
+         },
+         [&] {
+           // Loading reads the data at once.
+           adımlar.push_back(
+               KuranVeritabanı &&
+                       KuranVeritabanı->OpenRecordset(NoyaGöreSureSorgusu("1"))->Alan("SureAdi") ==
+                           "Fatiha"
+                   ? "göster, veri açık"
+                   : "göster, veri yok");
+         }});
+
+    EXPECT_EQ(sonuç, d.gösterilir);
+    std::vector<QString> beklenen{"kur"};
+    if (d.gösterilir) beklenen.push_back("göster, veri açık");
+    EXPECT_EQ(adımlar, beklenen);
+    if (d.rapor < 0) {
+      EXPECT_TRUE(kayıt.mesajlar.empty());
+    } else {
+      ASSERT_EQ(kayıt.mesajlar.size(), 1u);
+      EXPECT_EQ(RaporKodu(kayıt.mesajlar[0].metin), d.rapor);
+      EXPECT_EQ(kayıt.bitişler.size(), 1u);
+    }
+    if (KuranÇalışmaAlanı) BağlantıyıKapat(EtkinKimlik());
+  }
 }
 
 TEST(BaşlangıçTuzağı, GeçersizÇağrıAdımıBırakırSonrakilerSürerBaşkaHataDurdurur) {
