@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QWidget>
 #include <string_view>
 
@@ -36,9 +37,18 @@ QString TürkçeAile() {
   return aile;
 }
 
+// A window has a few fonts among many controls, and every opening checks them all again.
+bool BilinenTürkçeHarfleriKapsarMı(const QFont& yazıTipi) {
+  static QHash<QString, bool> bilinen;
+  const QString anahtar = yazıTipi.key();
+  const auto yer = bilinen.constFind(anahtar);
+  if (yer != bilinen.cend()) return *yer;
+  return *bilinen.insert(anahtar, TürkçeHarfleriKapsarMı(yazıTipi));
+}
+
 void YazıTipiniDenetle(QWidget* denetim) {
   const QFont yazıTipi = denetim->font();
-  if (TürkçeHarfleriKapsarMı(yazıTipi)) return;
+  if (BilinenTürkçeHarfleriKapsarMı(yazıTipi)) return;
   const QString aile = TürkçeAile();
   if (aile.isEmpty()) return;
   QFont yeni = yazıTipi;
