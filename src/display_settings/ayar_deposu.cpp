@@ -28,6 +28,9 @@ QSettings Depo() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, "Pirimtel", SELVARAN_URUN_ADI);
 }
 
+// The store of the AyarYazımı alive, if any.
+QSettings* toplu = nullptr;
+
 QString Anahtar(Ayar ayar) {
   return QString::fromLatin1(Bölüm) + u'/' + QString::fromLatin1(Tanım(ayar).anahtar);
 }
@@ -37,7 +40,8 @@ QString Anahtar(Ayar ayar) {
 const AyarTanımı& Tanım(Ayar ayar) { return Tablo[static_cast<std::size_t>(ayar)]; }
 
 std::optional<QString> AyarMetni(Ayar ayar) {
-  const QVariant değer = Depo().value(Anahtar(ayar));
+  // Opening a store of the same file would write the batch's values at once.
+  const QVariant değer = toplu ? toplu->value(Anahtar(ayar)) : Depo().value(Anahtar(ayar));
   if (!değer.isValid()) return std::nullopt;
   return değer.toString();
 }
@@ -62,14 +66,36 @@ int TamSayıOku(Ayar ayar) {
   return TamSayıOku(ayar, t.varsayılan, t.enAz, t.enÇok);
 }
 
-void AyarıYaz(Ayar ayar, const QString& değer) { Depo().setValue(Anahtar(ayar), değer); }
+void AyarıYaz(Ayar ayar, const QString& değer) {
+  if (toplu) {
+    toplu->setValue(Anahtar(ayar), değer);
+    return;
+  }
+  Depo().setValue(Anahtar(ayar), değer);
+}
 
 void AyarıYaz(Ayar ayar, double değer) { AyarıYaz(ayar, QString::number(değer, 'g', 15)); }
 
 bool AyarlarıKaydet() {
+  if (toplu) {
+    toplu->sync();
+    return toplu->status() == QSettings::NoError;
+  }
   QSettings depo = Depo();
   depo.sync();
   return depo.status() == QSettings::NoError;
+}
+
+AyarYazımı::AyarYazımı() : sahip_(toplu == nullptr) {
+  if (sahip_)
+    toplu =
+        new QSettings(QSettings::IniFormat, QSettings::UserScope, "Pirimtel", SELVARAN_URUN_ADI);
+}
+
+AyarYazımı::~AyarYazımı() {
+  if (!sahip_) return;
+  delete toplu;  // writes what was not saved yet
+  toplu = nullptr;
 }
 
 void AyarlarıSil() {
@@ -78,4 +104,4 @@ void AyarlarıSil() {
   depo.sync();
 }
 
-QString AyarDosyası() { return Depo().fileName(); }
+QString AyarDosyası() { return toplu ? toplu->fileName() : Depo().fileName(); }

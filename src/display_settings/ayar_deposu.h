@@ -34,6 +34,19 @@ void AyarıYaz(Ayar ayar, double değer);
 
 // Writes pending values to disk; false when the store cannot be written.
 bool AyarlarıKaydet();
+
+// While one lives, the values written go into one store and reach the disk once, when it is
+// saved or goes; without it every value rewrites and flushes the whole file.
+class AyarYazımı {
+ public:
+  AyarYazımı();
+  ~AyarYazımı();
+  AyarYazımı(const AyarYazımı&) = delete;
+  AyarYazımı& operator=(const AyarYazımı&) = delete;
+
+ private:
+  bool sahip_;  // the outermost of nested ones owns the store
+};
 // Removes every stored value (a fresh start).
 void AyarlarıSil();
 QString AyarDosyası();

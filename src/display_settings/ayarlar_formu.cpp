@@ -145,8 +145,11 @@ void AyarlarFormu::Tamam() {
   GörüntüAyarları.YazıTipiAdı = SeçiliYazıTipiAdı();
   GörüntüAyarları.YazıBoyutuSırası = Sıra(YazıTipiBoyutuListesi);
   GörüntüAyarları.ZeminRengiSırası = Sıra(ZeminRengiListesi);
-  AyarıYaz(Ayar::YazıTipi, GörüntüAyarları.YazıTipiAdı);
-  AyarıYaz(Ayar::YazıBoyutu, QString::number(GörüntüAyarları.YazıBoyutuSırası));
-  AyarıYaz(Ayar::ZeminRengi, QString::number(GörüntüAyarları.ZeminRengiSırası));
+  {
+    const AyarYazımı toplu;
+    AyarıYaz(Ayar::YazıTipi, GörüntüAyarları.YazıTipiAdı);
+    AyarıYaz(Ayar::YazıBoyutu, QString::number(GörüntüAyarları.YazıBoyutuSırası));
+    AyarıYaz(Ayar::ZeminRengi, QString::number(GörüntüAyarları.ZeminRengiSırası));
+  }
   accept();
 }

@@ -99,6 +99,7 @@ void AnaForm::SınırlaZamanlayıcısı() {
 }
 
 void AnaForm::KapanışAdımları() {
+  const AyarYazımı toplu;
   AdımAdım({
       [] { BağlantıyıKapat(EtkinKimlik()); },
       [this] { AyarıYaz(Ayar::SıralamaSeç, SıralamaSeçimi); },

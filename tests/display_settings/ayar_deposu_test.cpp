@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -83,6 +85,45 @@ INSTANTIATE_TEST_SUITE_P(Metinler, BoyutOkumaTesti,
                                            OkumaDurumu{"0.5", 0}, OkumaDurumu{"3.5 punto", 4},
                                            OkumaDurumu{"büyük", 0}, OkumaDurumu{"9", 2},
                                            OkumaDurumu{"-1", 2}, OkumaDurumu{"70000", 2}));
+
+// The file is replaced as a whole at each writing, so its identity tells how often it was.
+TEST_F(AyarDeposuTesti, TopluYazımDosyayıBirKezYazarHerDeğeriTutar) {
+  ASSERT_TRUE(AyarlarıKaydet());
+  AyarıYaz(Ayar::Sol, 1.0);
+  const auto düğüm = [] {
+    struct stat bilgi {};
+    return ::stat(QFile::encodeName(AyarDosyası()).constData(), &bilgi) == 0 ? bilgi.st_ino : 0;
+  };
+  const ino_t önce = düğüm();
+  ASSERT_NE(önce, 0u);
+  {
+    const AyarYazımı toplu;
+    AyarıYaz(Ayar::Sol, 120.0);
+    AyarıYaz(Ayar::Ust, 240.0);
+    {
+      const AyarYazımı iç;  // nested: the outer one still writes
+      AyarıYaz(Ayar::SonSure, 3.0);
+    }
+    AyarıYaz(Ayar::SonAyet, 4.0);
+    EXPECT_EQ(düğüm(), önce) << "nothing written before the batch is saved";
+    EXPECT_EQ(SayıOku(Ayar::SonSure, -1), 3) << "reads see the batch";
+    ASSERT_TRUE(AyarlarıKaydet());
+    const ino_t kaydedilen = düğüm();
+    EXPECT_NE(kaydedilen, önce);
+    AyarıYaz(Ayar::SıralamaSeç, 2.0);
+    EXPECT_EQ(düğüm(), kaydedilen);
+  }
+  // What came after the saving is written when the batch goes.
+  const struct {
+    const char* anahtar;
+    const char* değer;
+  } beklenen[] = {{"Ayarlar/Sol", "120"},
+                  {"Ayarlar/Ust", "240"},
+                  {"Ayarlar/Son Sure", "3"},
+                  {"Ayarlar/Son Ayet", "4"},
+                  {"Ayarlar/Siralama Sec", "2"}};
+  for (const auto& b : beklenen) EXPECT_EQ(Dosyadaki(b.anahtar).toString(), b.değer) << b.anahtar;
+}
 
 TEST_F(AyarDeposuTesti, SilmekHerDeğeriKaldırır) {
   AyarıYaz(Ayar::SonSure, 5.0);
