@@ -2,15 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFont>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTextOption>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace {
-
-// Kept layouts of the longest list (286 verse numbers) fit well below this; past it the texts
-// come from elsewhere and keeping them all would only grow.
-constexpr std::size_t EnÇokDizilim = 1024;
 
 constexpr Qt::Alignment Hizası = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -45,44 +46,94 @@ QPalette::ColorGroup RenkGrubu(QStyle::State durum) {
   return durum & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
 }
 
+struct Dizilim {
+  QTextLayout düzen;
+  QSize boyut;        // the bounding size, rounded as the style rounds it to place the text
+  bool sığar = true;  // one line as wide as the line at most: the style would not elide it
+};
+
+// The layouts of every list of the process. Windows open and close with the same lists again
+// (the result window, the verse list with and without its scroll bar), so layouts are kept by
+// font and line width, not by list: a changed font or width finds other layouts, never stale
+// ones.
+class DizilimDeposu {
+ public:
+  static DizilimDeposu& Al() {
+    static DizilimDeposu* depo = [] {
+      // Emptied with the application: a layout holds font engines that go with it.
+      qAddPostRoutine([] { Al().gruplar_.clear(); });
+      return new DizilimDeposu;
+    }();
+    return *depo;
+  }
+
+  const Dizilim& Bul(const QString& metin, const QFont& yazıTipi, int genişlik) {
+    auto& dizilimler = Grup(yazıTipi, genişlik);
+    std::unique_ptr<Dizilim>& yer = dizilimler[metin];
+    if (!yer) {
+      yer = Diz(metin, yazıTipi, genişlik);
+      ++sayı_;
+    }
+    return *yer;
+  }
+
+ private:
+  // The program's lists hold at most 286 texts in a few fonts and widths; past these the texts
+  // come from elsewhere and keeping them all would only grow.
+  static constexpr std::size_t EnÇokGrup = 16;
+  static constexpr std::size_t EnÇokDizilim = 4096;
+
+  struct Grup_ {
+    QFont yazıTipi;
+    int genişlik;
+    std::unordered_map<QString, std::unique_ptr<Dizilim>> dizilimler;
+  };
+
+  std::unordered_map<QString, std::unique_ptr<Dizilim>>& Grup(const QFont& yazıTipi, int genişlik) {
+    for (const auto& grup : gruplar_)
+      if (grup->genişlik == genişlik && grup->yazıTipi == yazıTipi) return grup->dizilimler;
+    if (gruplar_.size() >= EnÇokGrup || sayı_ >= EnÇokDizilim) {
+      gruplar_.clear();
+      sayı_ = 0;
+    }
+    gruplar_.push_back(std::make_unique<Grup_>(Grup_{yazıTipi, genişlik, {}}));
+    return gruplar_.back()->dizilimler;
+  }
+
+  // Line by line as the style lays out item text.
+  static std::unique_ptr<Dizilim> Diz(const QString& metin, const QFont& yazıTipi, int genişlik) {
+    auto dizilim = std::make_unique<Dizilim>();
+    QTextLayout& düzen = dizilim->düzen;
+    düzen.setText(metin);
+    düzen.setFont(yazıTipi);
+    düzen.setTextOption(MetinSeçeneği());
+    // Without it the layout drops its shaped glyphs after each drawing.
+    düzen.setCacheEnabled(true);
+    düzen.beginLayout();
+    qreal yükseklik = 0;
+    for (QTextLine satır = düzen.createLine(); satır.isValid(); satır = düzen.createLine()) {
+      satır.setLineWidth(genişlik);
+      satır.setPosition(QPointF(0, yükseklik));
+      yükseklik += satır.height();
+    }
+    düzen.endLayout();
+    dizilim->boyut = düzen.boundingRect().size().toSize();
+    const QTextLine ilk = düzen.lineAt(0);
+    dizilim->sığar = düzen.lineCount() == 1 && ilk.textStart() == 0 &&
+                     ilk.textLength() == metin.size() && ilk.naturalTextWidth() <= genişlik;
+    return dizilim;
+  }
+
+  std::vector<std::unique_ptr<Grup_>> gruplar_;
+  std::size_t sayı_ = 0;
+};
+
 }  // namespace
 
 ListeÇizici* ListeÇizici::Kur(QAbstractItemView* liste) {
   auto* çizici = new ListeÇizici(liste);
   liste->setItemDelegate(çizici);
   return çizici;
-}
-
-const ListeÇizici::Dizilim& ListeÇizici::DizilimAl(const QString& metin, const QFont& yazıTipi,
-                                                   int genişlik) const {
-  if (genişlik != genişlik_ || yazıTipi != yazıTipi_ || dizilimler_.size() >= EnÇokDizilim) {
-    dizilimler_.clear();
-    yazıTipi_ = yazıTipi;
-    genişlik_ = genişlik;
-  }
-  std::unique_ptr<Dizilim>& yer = dizilimler_[metin];
-  if (yer) return *yer;
-  yer = std::make_unique<Dizilim>();
-  QTextLayout& düzen = yer->düzen;
-  düzen.setText(metin);
-  düzen.setFont(yazıTipi);
-  düzen.setTextOption(MetinSeçeneği());
-  // Without it the layout drops its shaped glyphs after each drawing.
-  düzen.setCacheEnabled(true);
-  // Line by line as the style lays out item text.
-  düzen.beginLayout();
-  qreal yükseklik = 0;
-  for (QTextLine satır = düzen.createLine(); satır.isValid(); satır = düzen.createLine()) {
-    satır.setLineWidth(genişlik);
-    satır.setPosition(QPointF(0, yükseklik));
-    yükseklik += satır.height();
-  }
-  düzen.endLayout();
-  yer->boyut = düzen.boundingRect().size().toSize();
-  const QTextLine ilk = düzen.lineAt(0);
-  yer->sığar = düzen.lineCount() == 1 && ilk.textStart() == 0 && ilk.textLength() == metin.size() &&
-               ilk.naturalTextWidth() <= genişlik;
-  return *yer;
 }
 
 void ListeÇizici::paint(QPainter* ressam, const QStyleOptionViewItem& verilen,
@@ -97,16 +148,16 @@ void ListeÇizici::paint(QPainter* ressam, const QStyleOptionViewItem& verilen,
     return;
   }
 
-  // The style asks for the places of the item's parts with its text in; without it they are
-  // the same for an entry with nothing beside its text, and nothing has to be shaped.
-  QStyleOptionViewItem yalın = seçenek;
-  yalın.text.clear();
-  const QRect metinYeri = stil->subElementRect(QStyle::SE_ItemViewItemText, &yalın, liste);
+  // With nothing beside the text, the style gives the text the whole entry, less a margin each
+  // side. The style's own calls below get the option without its text: the places they ask for
+  // do not depend on it, and they would shape it to find them.
+  const QString metin = std::move(seçenek.text);
+  seçenek.text.clear();
   const int pay = stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1;
-  const QRect satırYeri = metinYeri.adjusted(pay, 0, -pay, 0);
+  const QRect satırYeri = seçenek.rect.adjusted(pay, 0, -pay, 0);
   const Dizilim* dizilim = nullptr;
-  if (!seçenek.text.isEmpty()) {
-    dizilim = &DizilimAl(seçenek.text, seçenek.font, satırYeri.width());
+  if (!metin.isEmpty()) {
+    dizilim = &DizilimDeposu::Al().Bul(metin, seçenek.font, satırYeri.width());
     if (!dizilim->sığar) {
       ++sayım_.stil;
       QStyledItemDelegate::paint(ressam, verilen, sıra);
@@ -117,9 +168,8 @@ void ListeÇizici::paint(QPainter* ressam, const QStyleOptionViewItem& verilen,
 
   // The order and the painter state of the style's own item drawing.
   ressam->save();
-  ressam->setClipRegion(ressam->hasClipping() ? ressam->clipRegion() & seçenek.rect
-                                              : QRegion(seçenek.rect));
-  stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &yalın, ressam, liste);
+  ressam->setClipRect(seçenek.rect, ressam->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+  stil->drawPrimitive(QStyle::PE_PanelItemViewItem, &seçenek, ressam, liste);
   const bool seçili = seçenek.state & QStyle::State_Selected;
   if (dizilim) {
     ressam->setPen(seçenek.palette.color(RenkGrubu(seçenek.state),
@@ -131,7 +181,7 @@ void ListeÇizici::paint(QPainter* ressam, const QStyleOptionViewItem& verilen,
   if (seçenek.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect çerçeve;
     çerçeve.QStyleOption::operator=(seçenek);
-    çerçeve.rect = stil->subElementRect(QStyle::SE_ItemViewItemFocusRect, &yalın, liste);
+    çerçeve.rect = stil->subElementRect(QStyle::SE_ItemViewItemFocusRect, &seçenek, liste);
     çerçeve.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
     const QPalette::ColorGroup grup =
         seçenek.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;

@@ -235,8 +235,8 @@ TEST_F(BulSonucuSayfaları, HerSayfaVarsayılanÇiziciGibi) {
   HerSayfayıDene(d.AyetListesi);
 }
 
-// Texts and fonts that change under the kept layouts: a delegate that drew a kept layout for an
-// entry whose text or font has changed would show it here.
+// Texts, fonts and widths that change under the kept layouts: a delegate that drew a layout
+// kept for another text, font or line width would show it here.
 struct Adım {
   const char* ad;
   // ilk: the first visible row; yazıTipi: the list's font before the first step
@@ -282,6 +282,9 @@ const Adım Adımlar[] = {
      true},
     {"YazıTipiGeriDöner",
      [](QListWidget& liste, int, const QFont& yazıTipi) { liste.setFont(yazıTipi); }, false},
+    // The same texts in the same font on a shorter line: the longer names no longer fit.
+    {"ListeDaralır",
+     [](QListWidget& liste, int, const QFont&) { liste.resize(60, liste.height()); }, true},
 };
 
 using DeğişenListeler = AnaFormDüzeneği;
