@@ -47,6 +47,7 @@ QPalette::ColorGroup RenkGrubu(QStyle::State durum) {
 }
 
 struct Dizilim {
+  Dizilim(const QString& metin, const QFont& yazıTipi) : düzen(metin, yazıTipi) {}
   QTextLayout düzen;
   QSize boyut;        // the bounding size, rounded as the style rounds it to place the text
   bool sığar = true;  // one line as wide as the line at most: the style would not elide it
@@ -102,10 +103,8 @@ class DizilimDeposu {
 
   // Line by line as the style lays out item text.
   static std::unique_ptr<Dizilim> Diz(const QString& metin, const QFont& yazıTipi, int genişlik) {
-    auto dizilim = std::make_unique<Dizilim>();
+    auto dizilim = std::make_unique<Dizilim>(metin, yazıTipi);
     QTextLayout& düzen = dizilim->düzen;
-    düzen.setText(metin);
-    düzen.setFont(yazıTipi);
     düzen.setTextOption(MetinSeçeneği());
     // Without it the layout drops its shaped glyphs after each drawing.
     düzen.setCacheEnabled(true);
