@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "liste_cizici.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
 #include "zengin_metin_kutusu.h"
@@ -76,6 +77,7 @@ QListWidget* Liste(QWidget* üst, const char* ad, int sol, int tepe, int genişl
   // Every entry (a name or a number) takes one line narrower than the list: measuring one
   // instead of each makes a long list fill, show and select several times faster.
   liste->setUniformItemSizes(true);
+  ListeÇizici::Kur(liste);
   return liste;
 }
 
