@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "ana_form.h"
+#include "kaydirma_cubugu_stili.h"
 #include "liste_cizici.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
@@ -25,6 +26,7 @@ void AnaForm::SolYarıyıKur(QWidget* merkez) {
   // of each makes a list fill, show and select several times faster.
   SureListesi->setUniformItemSizes(true);
   ListeÇizici::Kur(SureListesi);
+  KaydırmaÇubuğuStili::Kur(SureListesi);
   Etiket[0] = EtiketKur(merkez, "&Sureler", 240, 165, 495, 195);
 
   Çerçeve[0] = ÇerçeveKur(merkez, "Sureleri Sırala...", 240, 4935, 2505, 1035);
@@ -63,6 +65,7 @@ void AnaForm::AyetÇerçevesiniKur(QWidget* merkez) {
   AyetListesi = Yerleştir(new QListWidget(Altlık[3]), 120, 360, 765, 3960);
   AyetListesi->setUniformItemSizes(true);  // as the sura list
   ListeÇizici::Kur(AyetListesi);
+  KaydırmaÇubuğuStili::Kur(AyetListesi);
   Etiket[6] = EtiketKur(Altlık[3], "Ay&etler", 120, 90, 480, 195);
   AyetBulKutusu = Yerleştir(new QLineEdit(Altlık[3]), 120, 4830, 765, 315);
   AyetBulKutusu->setMaxLength(AyetNoUzunluğu);

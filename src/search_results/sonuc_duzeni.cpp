@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "kaydirma_cubugu_stili.h"
 #include "liste_cizici.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
@@ -78,6 +79,7 @@ QListWidget* Liste(QWidget* üst, const char* ad, int sol, int tepe, int genişl
   // instead of each makes a long list fill, show and select several times faster.
   liste->setUniformItemSizes(true);
   ListeÇizici::Kur(liste);
+  KaydırmaÇubuğuStili::Kur(liste);
   return liste;
 }
 
