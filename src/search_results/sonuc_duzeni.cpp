@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "deger_etiketi.h"
 #include "kaydirma_cubugu_stili.h"
 #include "liste_cizici.h"
 #include "twip.h"
@@ -22,9 +23,10 @@ namespace {
 constexpr int ÇerçeveGenişliğiTwip = 6 * TwipBirPiksel;
 constexpr int ÇerçeveYüksekliğiTwip = 27 * TwipBirPiksel;
 
-// Labels size themselves to their captions; only the corner is fixed.
+// Labels size themselves to their captions; only the corner is fixed. Every opening of the
+// window sizes and paints them again, so they keep their layouts for the next.
 QLabel* Etiket(QWidget* üst, const QString& başlık, int sol, int tepe) {
-  auto* etiket = new QLabel(başlık, üst);
+  auto* etiket = new DeğerEtiketi(başlık, üst);
   etiket->move(Piksel(sol), Piksel(tepe));
   etiket->adjustSize();
   return etiket;
@@ -38,7 +40,7 @@ QFont SansYazıTipi(double punto, bool kalın) {
   return yazıTipi;
 }
 
-QLabel* DeğerEtiketi(QWidget* üst, const char* ad, int sol, int tepe, std::uint32_t renk) {
+QLabel* DeğerEtiketiYap(QWidget* üst, const char* ad, int sol, int tepe, std::uint32_t renk) {
   QLabel* etiket = Etiket(üst, QString(), sol, tepe);
   etiket->setObjectName(QString::fromUtf8(ad));
   etiket->setTextFormat(Qt::PlainText);
@@ -93,10 +95,10 @@ void SüreKutusunuKur(BulSonucuDenetimleri& d, QWidget* pencere) {
   d.Etiket[2] = SınırlıEtiket(d.Altlık, QStringLiteral("Sure Adı:"), 210, 150, 645);
   d.Etiket[3] = SınırlıEtiket(d.Altlık, QStringLiteral("Kur'andaki Sırası:"), 210, 450, 1215);
   d.Etiket[4] = SınırlıEtiket(d.Altlık, QStringLiteral("İniş Sırası:"), 3390, 450, 705);
-  d.SureAdıEtiketi = DeğerEtiketi(d.Altlık, "SureAdıEtiketi", 1530, 150, 0x00808000);
+  d.SureAdıEtiketi = DeğerEtiketiYap(d.Altlık, "SureAdıEtiketi", 1530, 150, 0x00808000);
   d.KurandakiSırasıEtiketi =
-      DeğerEtiketi(d.Altlık, "KurandakiSırasıEtiketi", 1530, 450, 0x00808000);
-  d.İnişSırasıEtiketi = DeğerEtiketi(d.Altlık, "İnişSırasıEtiketi", 4200, 450, 0x00808000);
+      DeğerEtiketiYap(d.Altlık, "KurandakiSırasıEtiketi", 1530, 450, 0x00808000);
+  d.İnişSırasıEtiketi = DeğerEtiketiYap(d.Altlık, "İnişSırasıEtiketi", 4200, 450, 0x00808000);
 }
 
 }  // namespace
@@ -122,7 +124,7 @@ BulSonucuDenetimleri DüzeniKur(QDialog* pencere) {
   d.AyetMetniKutusu->setFont(SansYazıTipi(9.75, false));
   d.AyetMetniKutusu->document()->setDefaultFont(d.AyetMetniKutusu->font());
 
-  d.Etiket[6] = DeğerEtiketi(pencere, "Etiket6", 855, 5220, 0x000040C0);
+  d.Etiket[6] = DeğerEtiketiYap(pencere, "Etiket6", 855, 5220, 0x000040C0);
   d.KapatButonu = new QPushButton(QStringLiteral("&Kapat"), pencere);
   d.KapatButonu->setObjectName(QStringLiteral("KapatButonu"));
   d.KapatButonu->setAutoDefault(false);
