@@ -169,6 +169,12 @@ const Durum Durumlar[] = {
        e.setFont(büyük);
      },
      [](const DeğerEtiketi& e) { return e.isActiveWindow() && e.font().italic(); }, false},
+    // QLabel answers no less than the smallest size it is given.
+    {"EnAzBoyutlu",
+     [](DeğerEtiketi& e, const QStringList&, std::unique_ptr<QWidget>&) {
+       e.setMinimumSize(40, 20);
+     },
+     [](const DeğerEtiketi& e) { return e.isActiveWindow() && e.minimumWidth() == 40; }, false},
     {"DarYer",
      [](DeğerEtiketi& e, const QStringList&, std::unique_ptr<QWidget>&) {
        e.resize(24, e.height());
