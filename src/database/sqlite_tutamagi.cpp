@@ -41,6 +41,13 @@ MotorHatası SqliteHatası(sqlite3* db, int kod) {
 
 SqliteBağlantısı::SqliteBağlantısı(const QString& uri, int bayraklar, int hataNo,
                                    const QString& hataAçıklaması) {
+  // Memory statistics take a process-wide lock at every allocation SQLite makes, and nothing
+  // reads them. Set once, before the library starts.
+  static const bool ayarlandı = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)ayarlandı;
   const int kod = sqlite3_open_v2(uri.toUtf8().constData(), &db_, bayraklar, nullptr);
   if (kod != SQLITE_OK) {
     sqlite3_close(db_);

@@ -66,8 +66,11 @@ Veritabanı& ÇalışmaAlanı::OpenDatabase(const QString& yol, bool özel, bool
   QUrl adres = QUrl::fromLocalFile(bilgi.absoluteFilePath());
   // immutable: the file is never written, and the lock above keeps others away.
   adres.setQuery(saltOkunur ? "mode=ro&immutable=1" : "mode=rw");
-  const int bayraklar =
-      SQLITE_OPEN_URI | (saltOkunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  // One thread at a time uses a connection (it is opened on another thread at start-up and
+  // handed over whole), so SQLite need not lock it at every call: a search reads each field of
+  // every row through a call of its own.
+  const int bayraklar = SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+                        (saltOkunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   durum->bağlantı = std::make_unique<SqliteBağlantısı>(
       adres.toString(QUrl::FullyEncoded), bayraklar, HataNo::DosyaAçılamadı, "Dosya açılamadı.");
   if (!ParolaDoğruMu(parolaÖzeti(*durum->bağlantı), bağlantıParolası(connect)))
