@@ -7,19 +7,12 @@
 #include <QTextLayout>
 #include <QtMath>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+
+#include "dizilim_deposu.h"
 
 namespace {
 
 constexpr Qt::Alignment Hizası = Qt::AlignLeft | Qt::AlignVCenter;
-
-// What QLabel's text drawing was read for: the Fusion style itself; a subclass, a proxy or a
-// style sheet may draw item text otherwise.
-bool FusionStili(const QStyle* stil) {
-  return stil && stil->proxy() == stil &&
-         qstrcmp(stil->metaObject()->className(), "QFusionStyle") == 0;
-}
 
 // The style's text drawing turns control characters into others, breaks lines at some and
 // measures texts with 0x9C in variants; right-to-left text is placed otherwise.
@@ -39,84 +32,37 @@ struct Dizilim {
   bool tekSatır = false;
 };
 
-// The layouts of every value label of the process, by font and resolution: a sura name or a
-// number comes back with every choice of a sura, in any of the labels that use the font.
-class DizilimDeposu {
- public:
-  static DizilimDeposu& Al() {
-    static DizilimDeposu* depo = [] {
-      // Emptied with the application: a layout holds font engines that go with it.
-      qAddPostRoutine([] { Al().gruplar_.clear(); });
-      return new DizilimDeposu;
-    }();
-    return *depo;
+// The layouts of every value label, by font and resolution: a sura name or a number comes back
+// with every choice of a sura, in any of the labels that use the font.
+using Depo = DizilimDeposu<Dizilim>;
+
+// As the style's text drawing lays out a text that is not wrapped: left-to-right, one line
+// as wide as any text can be.
+std::unique_ptr<Dizilim> Diz(const QString& metin, const QFont& yazıTipi, int) {
+  auto dizilim = std::make_unique<Dizilim>(metin, yazıTipi);
+  QTextLayout& düzen = dizilim->düzen;
+  QTextOption seçenek;
+  seçenek.setTextDirection(Qt::LeftToRight);
+  seçenek.setAlignment(Qt::AlignLeft);
+  düzen.setTextOption(seçenek);
+  // Without it the layout drops its shaped glyphs after each drawing.
+  düzen.setCacheEnabled(true);
+  düzen.beginLayout();
+  int satırlar = 0;
+  for (QTextLine satır = düzen.createLine(); satır.isValid(); satır = düzen.createLine()) {
+    satır.setLineWidth(0x01000000);
+    satır.setPosition(QPointF(0, 0));
+    ++satırlar;
   }
-
-  const Dizilim& Bul(const QString& metin, const QFont& yazıTipi, int çözünürlük) {
-    auto& dizilimler = Grup(yazıTipi, çözünürlük);
-    std::unique_ptr<Dizilim>& yer = dizilimler[metin];
-    if (!yer) {
-      yer = Diz(metin, yazıTipi);
-      ++sayı_;
-    }
-    return *yer;
+  düzen.endLayout();
+  if (satırlar == 1) {
+    const QTextLine satır = düzen.lineAt(0);
+    dizilim->tekSatır = satır.textLength() == metin.size();
+    dizilim->genişlik = qMax<qreal>(0, satır.naturalTextWidth());
+    dizilim->yükseklik = satır.ascent() + satır.descent();
   }
-
- private:
-  // 114 names and 287 numbers in a few fonts; past these the texts come from elsewhere and
-  // keeping them all would only grow.
-  static constexpr std::size_t EnÇokGrup = 16;
-  static constexpr std::size_t EnÇokDizilim = 4096;
-
-  struct Grup_ {
-    QFont yazıTipi;
-    int çözünürlük;
-    std::unordered_map<QString, std::unique_ptr<Dizilim>> dizilimler;
-  };
-
-  std::unordered_map<QString, std::unique_ptr<Dizilim>>& Grup(const QFont& yazıTipi,
-                                                              int çözünürlük) {
-    for (const auto& grup : gruplar_)
-      if (grup->çözünürlük == çözünürlük && grup->yazıTipi == yazıTipi) return grup->dizilimler;
-    if (gruplar_.size() >= EnÇokGrup || sayı_ >= EnÇokDizilim) {
-      gruplar_.clear();
-      sayı_ = 0;
-    }
-    gruplar_.push_back(std::make_unique<Grup_>(Grup_{yazıTipi, çözünürlük, {}}));
-    return gruplar_.back()->dizilimler;
-  }
-
-  // As the style's text drawing lays out a text that is not wrapped: left-to-right, one line
-  // as wide as any text can be.
-  static std::unique_ptr<Dizilim> Diz(const QString& metin, const QFont& yazıTipi) {
-    auto dizilim = std::make_unique<Dizilim>(metin, yazıTipi);
-    QTextLayout& düzen = dizilim->düzen;
-    QTextOption seçenek;
-    seçenek.setTextDirection(Qt::LeftToRight);
-    seçenek.setAlignment(Qt::AlignLeft);
-    düzen.setTextOption(seçenek);
-    // Without it the layout drops its shaped glyphs after each drawing.
-    düzen.setCacheEnabled(true);
-    düzen.beginLayout();
-    int satırlar = 0;
-    for (QTextLine satır = düzen.createLine(); satır.isValid(); satır = düzen.createLine()) {
-      satır.setLineWidth(0x01000000);
-      satır.setPosition(QPointF(0, 0));
-      ++satırlar;
-    }
-    düzen.endLayout();
-    if (satırlar == 1) {
-      const QTextLine satır = düzen.lineAt(0);
-      dizilim->tekSatır = satır.textLength() == metin.size();
-      dizilim->genişlik = qMax<qreal>(0, satır.naturalTextWidth());
-      dizilim->yükseklik = satır.ascent() + satır.descent();
-    }
-    return dizilim;
-  }
-
-  std::vector<std::unique_ptr<Grup_>> gruplar_;
-  std::size_t sayı_ = 0;
-};
+  return dizilim;
+}
 
 // The line centred in the rectangle as the style's text drawing centres it, clipped to the
 // rectangle where it does not fit.
@@ -155,7 +101,7 @@ bool DeğerEtiketi::KendiYolu() const {
 QSize DeğerEtiketi::sizeHint() const {
   ensurePolished();
   if (KendiYolu()) {
-    const Dizilim& dizilim = DizilimDeposu::Al().Bul(text(), font(), logicalDpiY());
+    const Dizilim& dizilim = Depo::Al().Bul(text(), font(), logicalDpiY(), Diz);
     if (dizilim.tekSatır) {
       ++sayım_.kendiBoyut;
       // QLabel's bounding rectangle of the text, aligned outwards to whole pixels.
@@ -178,7 +124,7 @@ void DeğerEtiketi::paintEvent(QPaintEvent* olay) {
   if (KendiYolu()) {
     QPainter ressam(this);
     const Dizilim& dizilim =
-        DizilimDeposu::Al().Bul(text(), ressam.font(), ressam.device()->logicalDpiY());
+        Depo::Al().Bul(text(), ressam.font(), ressam.device()->logicalDpiY(), Diz);
     if (dizilim.tekSatır) {
       ++sayım_.kendiÇizim;
       // Fusion draws item text in the role's colour alone, enabled or not.

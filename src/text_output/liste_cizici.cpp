@@ -8,19 +8,12 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <memory>
-#include <unordered_map>
-#include <vector>
+
+#include "dizilim_deposu.h"
 
 namespace {
 
 constexpr Qt::Alignment Hizası = Qt::AlignLeft | Qt::AlignVCenter;
-
-// What the common style's item drawing was read for: the Fusion style itself, not a subclass
-// or a proxy whose overrides would change the drawing.
-bool FusionStili(const QStyle* stil) {
-  return stil && stil->proxy() == stil &&
-         qstrcmp(stil->metaObject()->className(), "QFusionStyle") == 0;
-}
 
 // An entry of plain text on the lists' own alignment; anything else has parts of the style's
 // drawing that are not repeated here.
@@ -53,79 +46,31 @@ struct Dizilim {
   bool sığar = true;  // one line as wide as the line at most: the style would not elide it
 };
 
-// The layouts of every list of the process. Windows open and close with the same lists again
-// (the result window, the verse list with and without its scroll bar), so layouts are kept by
-// font and line width, not by list: a changed font or width finds other layouts, never stale
-// ones.
-class DizilimDeposu {
- public:
-  static DizilimDeposu& Al() {
-    static DizilimDeposu* depo = [] {
-      // Emptied with the application: a layout holds font engines that go with it.
-      qAddPostRoutine([] { Al().gruplar_.clear(); });
-      return new DizilimDeposu;
-    }();
-    return *depo;
+// The layouts of every list, by font and line width: the result window opens again with the
+// same lists, and the verse list changes width with its scroll bar.
+using Depo = DizilimDeposu<Dizilim>;
+
+// Line by line as the style lays out item text.
+std::unique_ptr<Dizilim> Diz(const QString& metin, const QFont& yazıTipi, int genişlik) {
+  auto dizilim = std::make_unique<Dizilim>(metin, yazıTipi);
+  QTextLayout& düzen = dizilim->düzen;
+  düzen.setTextOption(MetinSeçeneği());
+  // Without it the layout drops its shaped glyphs after each drawing.
+  düzen.setCacheEnabled(true);
+  düzen.beginLayout();
+  qreal yükseklik = 0;
+  for (QTextLine satır = düzen.createLine(); satır.isValid(); satır = düzen.createLine()) {
+    satır.setLineWidth(genişlik);
+    satır.setPosition(QPointF(0, yükseklik));
+    yükseklik += satır.height();
   }
-
-  const Dizilim& Bul(const QString& metin, const QFont& yazıTipi, int genişlik) {
-    auto& dizilimler = Grup(yazıTipi, genişlik);
-    std::unique_ptr<Dizilim>& yer = dizilimler[metin];
-    if (!yer) {
-      yer = Diz(metin, yazıTipi, genişlik);
-      ++sayı_;
-    }
-    return *yer;
-  }
-
- private:
-  // The program's lists hold at most 286 texts in a few fonts and widths; past these the texts
-  // come from elsewhere and keeping them all would only grow.
-  static constexpr std::size_t EnÇokGrup = 16;
-  static constexpr std::size_t EnÇokDizilim = 4096;
-
-  struct Grup_ {
-    QFont yazıTipi;
-    int genişlik;
-    std::unordered_map<QString, std::unique_ptr<Dizilim>> dizilimler;
-  };
-
-  std::unordered_map<QString, std::unique_ptr<Dizilim>>& Grup(const QFont& yazıTipi, int genişlik) {
-    for (const auto& grup : gruplar_)
-      if (grup->genişlik == genişlik && grup->yazıTipi == yazıTipi) return grup->dizilimler;
-    if (gruplar_.size() >= EnÇokGrup || sayı_ >= EnÇokDizilim) {
-      gruplar_.clear();
-      sayı_ = 0;
-    }
-    gruplar_.push_back(std::make_unique<Grup_>(Grup_{yazıTipi, genişlik, {}}));
-    return gruplar_.back()->dizilimler;
-  }
-
-  // Line by line as the style lays out item text.
-  static std::unique_ptr<Dizilim> Diz(const QString& metin, const QFont& yazıTipi, int genişlik) {
-    auto dizilim = std::make_unique<Dizilim>(metin, yazıTipi);
-    QTextLayout& düzen = dizilim->düzen;
-    düzen.setTextOption(MetinSeçeneği());
-    // Without it the layout drops its shaped glyphs after each drawing.
-    düzen.setCacheEnabled(true);
-    düzen.beginLayout();
-    qreal yükseklik = 0;
-    for (QTextLine satır = düzen.createLine(); satır.isValid(); satır = düzen.createLine()) {
-      satır.setLineWidth(genişlik);
-      satır.setPosition(QPointF(0, yükseklik));
-      yükseklik += satır.height();
-    }
-    düzen.endLayout();
-    dizilim->boyut = düzen.boundingRect().size().toSize();
-    const QTextLine ilk = düzen.lineAt(0);
-    dizilim->sığar = düzen.lineCount() == 1 && ilk.textStart() == 0 &&
-                     ilk.textLength() == metin.size() && ilk.naturalTextWidth() <= genişlik;
-    return dizilim;
-  }
-
-  std::vector<std::unique_ptr<Grup_>> gruplar_;
-  std::size_t sayı_ = 0;
-};
+  düzen.endLayout();
+  dizilim->boyut = düzen.boundingRect().size().toSize();
+  const QTextLine ilk = düzen.lineAt(0);
+  dizilim->sığar = düzen.lineCount() == 1 && ilk.textStart() == 0 &&
+                   ilk.textLength() == metin.size() && ilk.naturalTextWidth() <= genişlik;
+  return dizilim;
+}
 
 }  // namespace
 
@@ -156,7 +101,7 @@ void ListeÇizici::paint(QPainter* ressam, const QStyleOptionViewItem& verilen,
   const QRect satırYeri = seçenek.rect.adjusted(pay, 0, -pay, 0);
   const Dizilim* dizilim = nullptr;
   if (!metin.isEmpty()) {
-    dizilim = &DizilimDeposu::Al().Bul(metin, seçenek.font, satırYeri.width());
+    dizilim = &Depo::Al().Bul(metin, seçenek.font, satırYeri.width(), Diz);
     if (!dizilim->sığar) {
       ++sayım_.stil;
       QStyledItemDelegate::paint(ressam, verilen, sıra);
