@@ -12,8 +12,7 @@ void EskiVurguyuTemizle(ZenginMetinKutusu& kutu) {
   if (kutu.SelColor() == Siyah) return;
   kutu.SetSelStart(0);
   kutu.SetSelLength(static_cast<int>(kutu.Text().size()));
-  kutu.SetSelColor(Siyah);
-  kutu.SetSelBold(false);
+  kutu.SetSelColorAndBold(Siyah, false);
 }
 
 void İfadeyiVurgula(ZenginMetinKutusu& kutu, const QString& ifade) {
@@ -22,8 +21,7 @@ void İfadeyiVurgula(ZenginMetinKutusu& kutu, const QString& ifade) {
     for (int yer : GeçtiğiYerler(kutu.Text(), ifade)) {
       kutu.SetSelStart(yer);
       kutu.SetSelLength(static_cast<int>(ifade.size()));
-      kutu.SetSelColor(Kırmızı);
-      kutu.SetSelBold(true);
+      kutu.SetSelColorAndBold(Kırmızı, true);
     }
   }
   kutu.SetSelStart(kutu.SelStart() + 1);

@@ -142,6 +142,13 @@ void ZenginMetinKutusu::SetSelBold(bool kalın) {
   SeçimeUygula(*this, biçim);
 }
 
+void ZenginMetinKutusu::SetSelColorAndBold(std::uint32_t renk, bool kalın) {
+  QTextCharFormat biçim;
+  biçim.setForeground(RenkDeğerindenRenk(renk));
+  biçim.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
+  SeçimeUygula(*this, biçim);
+}
+
 void ZenginMetinKutusu::SetFontName(const QString& ad) {
   QFont yazıTipi = font();
   yazıTipi.setFamily(ad);

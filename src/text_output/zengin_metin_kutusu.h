@@ -23,6 +23,8 @@ class ZenginMetinKutusu : public QTextEdit {
   std::uint32_t SelColor() const;
   void SetSelColor(std::uint32_t renk);
   void SetSelBold(bool kalın);
+  // Both at once: the text is laid out again once instead of twice.
+  void SetSelColorAndBold(std::uint32_t renk, bool kalın);
 
   void SetFontName(const QString& ad);
   void SetFontSize(double punto);

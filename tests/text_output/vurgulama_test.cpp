@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTest>
 #include <algorithm>
 
 #include "bicim_okuma.h"
+#include "metin_karsilastirma.h"
 #include "zengin_metin_kutusu.h"
 
 namespace {
@@ -100,6 +103,36 @@ TEST(EskiVurgu, TemizlenenKutuYenidenVurgulanır) {
   İfadeyiVurgula(kutu, QStringLiteral("ve"));
   EXPECT_EQ(KırmızıKalınYerler(kutu), (QList<int>{4, 5}));
   EXPECT_TRUE(GerisiDüzMü(kutu));
+}
+
+// The colour and the weight are given together, so the text is laid out once for each
+// occurrence; the box must end as it would with one step after the other, scrolled as far.
+TEST(Vurgulama, BirlikteVerilenRenkVeKalınlıkAyrıAyrıVerilmişGibi) {
+  const QString metin =
+      QStringLiteral("Allah ve Resulü, gökler ve yer, gece ve gündüz; ").repeated(12);
+  const QString ifade = QStringLiteral("ve");
+  ZenginMetinKutusu tek, ayrı;
+  for (ZenginMetinKutusu* kutu : {&tek, &ayrı}) {
+    kutu->resize(220, 70);  // a few lines show: reaching the later occurrences scrolls
+    kutu->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kutu));
+    kutu->SetText(metin);
+  }
+  İfadeyiVurgula(tek, ifade);
+  for (int yer : GeçtiğiYerler(ayrı.Text(), ifade)) {
+    ayrı.SetSelStart(yer);
+    ayrı.SetSelLength(static_cast<int>(ifade.size()));
+    ayrı.SetSelColor(0x000000FF);
+    ayrı.SetSelBold(true);
+  }
+  ayrı.SetSelStart(ayrı.SelStart() + 1);
+
+  ASSERT_GT(tek.verticalScrollBar()->maximum(), 0) << "the text must overflow the box";
+  EXPECT_GT(tek.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(tek.verticalScrollBar()->value(), ayrı.verticalScrollBar()->value());
+  EXPECT_EQ(KırmızıKalınYerler(tek), KırmızıKalınYerler(ayrı));
+  EXPECT_EQ(tek.SelStart(), ayrı.SelStart());
+  EXPECT_EQ(tek.grab().toImage(), ayrı.grab().toImage());
 }
 
 }  // namespace
