@@ -58,7 +58,7 @@ void AnaForm::SuredeBul() {
       setCursor(Qt::WaitCursor);
       {
         ListeDolgusu dolgu(AyetListesi);
-        for (; !küme->Eof(); küme->MoveNext()) dolgu.Ekle(küme->Alan("AyetNo"));
+        for (; !küme->Eof(); küme->MoveNext()) dolgu.Ekle(küme->Alan(QStringLiteral("AyetNo")));
       }
       AyetSeçildi();  // once with nothing chosen: clears an old mark
       unsetCursor();

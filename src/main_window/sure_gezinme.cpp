@@ -45,7 +45,8 @@ void AnaForm::SureListesiniDoldur(int sıralama) {
       [&] {
         if (!küme) return;
         ListeDolgusu dolgu(SureListesi);
-        for (küme->MoveFirst(); !küme->Eof(); küme->MoveNext()) dolgu.Ekle(küme->Alan("SureAdi"));
+        for (küme->MoveFirst(); !küme->Eof(); küme->MoveNext())
+          dolgu.Ekle(küme->Alan(QStringLiteral("SureAdi")));
       },
       [&] {
         if (küme) küme->Close();
@@ -65,8 +66,8 @@ void AnaForm::SureSeçildi() {
     const QListWidgetItem* öğe = SureListesi->currentItem();
     auto bilgi = SorguAç(AdaGöreSureSorgusu(öğe ? öğe->text() : QString()));
     if (!BoşMu(*bilgi)) {
-      KurandakiSırasıEtiketi->setText(bilgi->Alan("KurandakiSirasi"));
-      İnişSırasıEtiketi->setText(bilgi->Alan("InisSirasi"));
+      KurandakiSırasıEtiketi->setText(bilgi->Alan(QStringLiteral("KurandakiSirasi")));
+      İnişSırasıEtiketi->setText(bilgi->Alan(QStringLiteral("InisSirasi")));
     }
     bilgi->Close();
 
@@ -78,7 +79,8 @@ void AnaForm::SureSeçildi() {
       AyetListesi->clear();
       {
         ListeDolgusu dolgu(AyetListesi);
-        for (; !ayetler->Eof(); ayetler->MoveNext()) dolgu.Ekle(ayetler->Alan("AyetNo"));
+        for (; !ayetler->Eof(); ayetler->MoveNext())
+          dolgu.Ekle(ayetler->Alan(QStringLiteral("AyetNo")));
       }
       AyetSeç(0);
     }
@@ -95,7 +97,8 @@ void AnaForm::NoyaGöreSureBul(int sıra) {
   if (sıra <= 0) return;
   ÖlümcülKoru([this, sıra] {
     auto küme = SorguAç(NoyaGöreSureSorgusu(NoyaGöreSureBulKutusu->itemText(sıra)));
-    if (!BoşMu(*küme)) SureSeç(EşitOlanİlk(Öğeler(*SureListesi), küme->Alan("SureAdi")));
+    if (!BoşMu(*küme))
+      SureSeç(EşitOlanİlk(Öğeler(*SureListesi), küme->Alan(QStringLiteral("SureAdi"))));
     küme->Close();
   });
 }
