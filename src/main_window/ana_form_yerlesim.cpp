@@ -9,8 +9,7 @@
 #include <QRadioButton>
 
 #include "ana_form.h"
-#include "kaydirma_cubugu_stili.h"
-#include "liste_cizici.h"
+#include "program_listesi.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
 
@@ -22,11 +21,7 @@ constexpr int AyetNoUzunluğu = 3;
 
 void AnaForm::SolYarıyıKur(QWidget* merkez) {
   SureListesi = Yerleştir(new QListWidget(merkez), 240, 420, 2505, 4350);
-  // Names and numbers all take one line narrower than their list: measuring one entry instead
-  // of each makes a list fill, show and select several times faster.
-  SureListesi->setUniformItemSizes(true);
-  ListeÇizici::Kur(SureListesi);
-  KaydırmaÇubuğuStili::Kur(SureListesi);
+  ProgramListesiKur(SureListesi);
   Etiket[0] = EtiketKur(merkez, "&Sureler", 240, 165, 495, 195);
 
   Çerçeve[0] = ÇerçeveKur(merkez, "Sureleri Sırala...", 240, 4935, 2505, 1035);
@@ -63,9 +58,7 @@ void AnaForm::AyetÇerçevesiniKur(QWidget* merkez) {
   Çerçeve[3] = ÇerçeveKur(merkez, QString(), 2970, 1050, 8685, 5595);
   Altlık[3] = AltlıkKur(Çerçeve[3], 90, 210, 8505, 5295);
   AyetListesi = Yerleştir(new QListWidget(Altlık[3]), 120, 360, 765, 3960);
-  AyetListesi->setUniformItemSizes(true);  // as the sura list
-  ListeÇizici::Kur(AyetListesi);
-  KaydırmaÇubuğuStili::Kur(AyetListesi);
+  ProgramListesiKur(AyetListesi);
   Etiket[6] = EtiketKur(Altlık[3], "Ay&etler", 120, 90, 480, 195);
   AyetBulKutusu = Yerleştir(new QLineEdit(Altlık[3]), 120, 4830, 765, 315);
   AyetBulKutusu->setMaxLength(AyetNoUzunluğu);

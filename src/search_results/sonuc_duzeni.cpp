@@ -11,8 +11,7 @@
 #include <QStyle>
 
 #include "deger_etiketi.h"
-#include "kaydirma_cubugu_stili.h"
-#include "liste_cizici.h"
+#include "program_listesi.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
 #include "zengin_metin_kutusu.h"
@@ -77,11 +76,7 @@ QListWidget* Liste(QWidget* üst, const char* ad, int sol, int tepe, int genişl
   auto* liste = new QListWidget(üst);
   liste->setObjectName(QString::fromUtf8(ad));
   Yerleştir(liste, sol, tepe, genişlik, yükseklik);
-  // Every entry (a name or a number) takes one line narrower than the list: measuring one
-  // instead of each makes a long list fill, show and select several times faster.
-  liste->setUniformItemSizes(true);
-  ListeÇizici::Kur(liste);
-  KaydırmaÇubuğuStili::Kur(liste);
+  ProgramListesiKur(liste);
   return liste;
 }
 
