@@ -47,7 +47,9 @@ void anahtarlaOku(const QList<int>& sureler, int ilkAyet) {
   benchmark::DoNotOptimize(ayet->Alan(ÇeviriAlanı(0)));
 }
 
-void sonuçPenceresiniÖlç(benchmark::State& durum) {
+// ilkAçılış: the window is made for this search, as the first search of a session makes it;
+// otherwise the one window is loaded again, as every later search does.
+void sonuçPenceresiniÖlç(benchmark::State& durum, bool ilkAçılış) {
   VeriOturumuAç();
   QList<int> sureler;
   for (auto küme = sureleriBul(); !küme->Eof(); küme->MoveNext())
@@ -55,11 +57,15 @@ void sonuçPenceresiniÖlç(benchmark::State& durum) {
   QLineEdit anahtarSözcük(HerSuredekiİfade);
   std::unique_ptr<BulSonucuFormu> pencere;
   const auto hazırla = [&] {
-    pencere.reset();
+    if (ilkAçılış)
+      pencere.reset();
+    else if (pencere)
+      pencere->hide();
     BulunanSureKümesi = sureleriBul();
   };
   const auto aç = [&] {
-    pencere = std::make_unique<BulSonucuFormu>(nullptr, &anahtarSözcük, true);
+    if (!pencere) pencere = std::make_unique<BulSonucuFormu>(nullptr, &anahtarSözcük);
+    pencere->Yükle(true);
     pencere->show();
     gösterilinceyeKadar(*pencere);
   };
@@ -128,7 +134,10 @@ void sureSeçiminiÖlç(benchmark::State& durum) {
 }
 
 const bool kayıtlı = [] {
-  YanYanaKaydet("result_window_every_sura", sonuçPenceresiniÖlç);
+  YanYanaKaydet("result_window_every_sura",
+                [](benchmark::State& d) { sonuçPenceresiniÖlç(d, false); });
+  YanYanaKaydet("result_window_first_opening",
+                [](benchmark::State& d) { sonuçPenceresiniÖlç(d, true); });
   YanYanaKaydet("sura_choice_longest", sureSeçiminiÖlç);
   return true;
 }();

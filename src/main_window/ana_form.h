@@ -10,6 +10,7 @@
 
 #include "giris_adimlari.h"
 
+class BulSonucuFormu;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -126,6 +127,7 @@ class AnaForm : public QMainWindow {
   void KapanışAdımları();
 
   bool ilkGösterimOldu_ = false;
+  BulSonucuFormu* sonuçPenceresi_ = nullptr;  // made by the first search in all suras
 };
 
 // The start-up steps of the main window: building it, then loading and showing it; once shown

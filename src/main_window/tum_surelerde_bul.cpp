@@ -27,8 +27,10 @@ void AnaForm::TümSurelerdeBul() {
     SorguMetni = TümSurelerdeAramaSorgusu(ÇeviriSeçeneği1->isChecked() ? 0 : 1, ifade);
     BulunanSureKümesi = SorguAç(SorguMetni);
     if (!BoşMu(*BulunanSureKümesi)) {
-      BulSonucuFormu pencere(this, AnahtarSözcüğeGöreBulKutusu, ÇeviriSeçeneği1->isChecked());
-      pencere.exec();
+      // Built once and kept: every later search only loads it.
+      if (!sonuçPenceresi_) sonuçPenceresi_ = new BulSonucuFormu(this, AnahtarSözcüğeGöreBulKutusu);
+      sonuçPenceresi_->Yükle(ÇeviriSeçeneği1->isChecked());
+      sonuçPenceresi_->exec();
       Etkinleştir();  // back from another of the program's windows
     } else {
       BulunanSureKümesi->Close();

@@ -14,12 +14,8 @@
 #include "sorgular.h"
 #include "zengin_metin_kutusu.h"
 
-BulSonucuFormu::BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu, bool çeviri1Seçili)
-    : QDialog(sahip),
-      d_(DüzeniKur(this)),
-      anahtarSözcükKutusu_(anahtarSözcükKutusu),
-      ifade_(anahtarSözcükKutusu->text()),
-      çeviri_(çeviri1Seçili ? 0 : 1) {
+BulSonucuFormu::BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu)
+    : QDialog(sahip), d_(DüzeniKur(this)), anahtarSözcükKutusu_(anahtarSözcükKutusu) {
   OdakKurallarınıKur();
   SağMenüyüKur();
   // Clearing a list moves no selection the user made: only a chosen row runs the handlers.
@@ -30,7 +26,6 @@ BulSonucuFormu::BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu,
     if (sıra >= 0) ÖlümcülKoru([this] { AyetSeçildi(); });
   });
   connect(d_.KapatButonu, &QPushButton::clicked, this, [this] { close(); });
-  ÖlümcülKoru([this] { Yükle(); });
 }
 
 void BulSonucuFormu::OdakKurallarınıKur() {
@@ -40,7 +35,30 @@ void BulSonucuFormu::OdakKurallarınıKur() {
   new OdakKuralı(d_.AyetMetniKutusu, d_.Etiket[5], ilerle);
 }
 
-void BulSonucuFormu::Yükle() {
+void BulSonucuFormu::Yükle(bool çeviri1Seçili) {
+  ÖlümcülKoru([this, çeviri1Seçili] {
+    İlkHalineDön();
+    ifade_ = anahtarSözcükKutusu_->text();
+    çeviri_ = çeviri1Seçili ? 0 : 1;
+    Doldur();
+  });
+}
+
+// What a new window holds before loading.  The lists, the title, the translation caption and
+// the cursor are set by every load anyway.
+void BulSonucuFormu::İlkHalineDön() {
+  etkinleşti_ = false;
+  setAttribute(Qt::WA_Moved, false);  // placed over the main window again, as a new one is
+  for (QLabel* etiket :
+       {d_.SureAdıEtiketi, d_.KurandakiSırasıEtiketi, d_.İnişSırasıEtiketi, d_.Etiket[6]}) {
+    etiket->clear();
+    etiket->adjustSize();
+  }
+  d_.AyetListesi->clear();
+  d_.AyetMetniKutusu->SetText(QString());
+}
+
+void BulSonucuFormu::Doldur() {
   TürkçeKarakterKümesiAyarla(this);
   QPalette altlıkPaleti = d_.Altlık->palette();
   altlıkPaleti.setColor(QPalette::Window, palette().color(QPalette::Window));

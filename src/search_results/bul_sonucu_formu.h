@@ -1,8 +1,9 @@
 #pragma once
 
 // The search result window: the suras a search in all suras found, the chosen sura's facts and
-// matching verses, and the chosen verse with every occurrence of the phrase marked.  Loaded
-// afresh for each search from the open BulunanSureKümesi, which it reads and closes.
+// matching verses, and the chosen verse with every occurrence of the phrase marked.  One
+// instance serves every search; each opening loads it afresh from the open BulunanSureKümesi,
+// which it reads and closes.
 
 #include <QDialog>
 
@@ -14,8 +15,12 @@ class QMenu;
 class BulSonucuFormu : public QDialog {
  public:
   // anahtarSözcükKutusu: the main window's keyword box, read for the phrase and emptied on
-  // every close; çeviri1Seçili: whether translation 1 was searched.
-  BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu, bool çeviri1Seçili);
+  // every close.  The controls are built here; Yükle fills them.
+  BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu);
+
+  // Loads the window for a search (çeviri1Seçili: whether translation 1 was searched).  Whatever
+  // an earlier search left in it goes first, so it shows what a new window would.
+  void Yükle(bool çeviri1Seçili);
 
   const BulSonucuDenetimleri& denetimler() const { return d_; }
   QMenu* SağMenü() const { return sağMenü_; }  // the verse box's context menu
@@ -27,7 +32,8 @@ class BulSonucuFormu : public QDialog {
   void showEvent(QShowEvent* olay) override;
 
  private:
-  void Yükle();
+  void İlkHalineDön();
+  void Doldur();
   void Etkinleş();
   void SureSeçildi();
   void AyetSeçildi();
@@ -38,6 +44,6 @@ class BulSonucuFormu : public QDialog {
   QMenu* sağMenü_ = nullptr;
   QLineEdit* anahtarSözcükKutusu_;
   QString ifade_;
-  int çeviri_;
+  int çeviri_ = 0;
   bool etkinleşti_ = false;
 };

@@ -22,6 +22,8 @@ struct AçılanPencere {
   bool açıldı = false;
   int sureSayısı = -1;
   Qt::CursorShape imleç = Qt::ArrowCursor;
+  const BulSonucuFormu* pencere = nullptr;
+  QString başlık;
 };
 
 // Once the result window is up, notes what the main window shows behind it and closes it.
@@ -33,6 +35,8 @@ AçılanPencere SonuçPenceresiniKapatarakAra(AnaForm& f) {
     gözlem.açıldı = true;
     gözlem.sureSayısı = pencere->denetimler().SureListesi->count();
     gözlem.imleç = f.cursor().shape();
+    gözlem.pencere = pencere;
+    gözlem.başlık = pencere->windowTitle();
     pencere->reject();
   });
   QTest::mouseClick(f.TümSurelerdeBulButonu, Qt::LeftButton);
@@ -63,6 +67,23 @@ TEST_F(TümSurelerdeArama, TekSuredeGeçenİfadeTekSureGösterir) {
   Yaz(f.AnahtarSözcüğeGöreBulKutusu, QStringLiteral("zülkarneyn"));
   ASSERT_EQ(PakettekiSureler(2, "zülkarneyn"), std::vector<int>{18});
   EXPECT_EQ(SonuçPenceresiniKapatarakAra(f).sureSayısı, 1);
+}
+
+// The window made by the first search serves the next, loaded with the next search's suras.
+TEST_F(TümSurelerdeArama, SonrakiAramaAynıPencereyiYenidenYükler) {
+  AnaForm& f = Başlat();
+  f.AnahtarSözcüğeGöreBulKutusu->setText(QStringLiteral("musa"));
+  const AçılanPencere ilk = SonuçPenceresiniKapatarakAra(f);
+  ASSERT_TRUE(ilk.açıldı);
+  f.ÇeviriSeçeneği2->setChecked(true);
+  f.AnahtarSözcüğeGöreBulKutusu->setText(QStringLiteral("zülkarneyn"));
+  const AçılanPencere ikinci = SonuçPenceresiniKapatarakAra(f);
+  ASSERT_TRUE(ikinci.açıldı);
+  EXPECT_EQ(ikinci.pencere, ilk.pencere);
+  EXPECT_EQ(ikinci.sureSayısı, 1);
+  EXPECT_EQ(ikinci.başlık, QStringLiteral("\"zülkarneyn\" ifadesinin geçtiği 1 sure bulundu!"));
+  EXPECT_TRUE(f.AnahtarSözcüğeGöreBulKutusu->text().isEmpty());
+  EXPECT_TRUE(mesajlar_.empty());
 }
 
 TEST_F(TümSurelerdeArama, BulunamayanİfadeListeleriDeğiştirmez) {

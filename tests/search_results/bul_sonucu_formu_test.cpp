@@ -73,8 +73,9 @@ TEST_F(BulSonucuFormuTesti, BaşkaSureSeçilinceAyetleriVeSuresiDeğişir) {
 
 TEST_F(BulSonucuFormuTesti, KapatButonuAnahtarKutusunuBoşaltır) {
   QLineEdit anahtar(QStringLiteral("rahmet"));
-  BulunanSureKümesi = KuranVeritabanı->OpenRecordset(TümSurelerdeAramaSorgusu(0, anahtar.text()));
-  BulSonucuFormu pencere(nullptr, &anahtar, true);
+  SureleriBul(anahtar, true);
+  BulSonucuFormu pencere(nullptr, &anahtar);
+  pencere.Yükle(true);
   QTimer::singleShot(0, &pencere, [&] {
     EXPECT_TRUE(pencere.isVisible());
     QTest::mouseClick(pencere.denetimler().KapatButonu, Qt::LeftButton);
@@ -91,8 +92,9 @@ TEST_F(BulSonucuFormuTesti, ÇerçevedenVeEscapeİleKapanışAnahtarKutusunuBoş
   };
   for (const auto& kapat : kapatışlar) {
     QLineEdit anahtar(QStringLiteral("rahmet"));
-    BulunanSureKümesi = KuranVeritabanı->OpenRecordset(TümSurelerdeAramaSorgusu(0, anahtar.text()));
-    BulSonucuFormu pencere(nullptr, &anahtar, true);
+    SureleriBul(anahtar, true);
+    BulSonucuFormu pencere(nullptr, &anahtar);
+    pencere.Yükle(true);
     QTimer::singleShot(0, &pencere, [&] { kapat(pencere); });
     pencere.exec();
     EXPECT_FALSE(pencere.isVisible());
@@ -113,17 +115,16 @@ TEST_F(BulSonucuFormuTesti, KapatButonuKapalıykenKapanmaReddedilir) {
 
 TEST_F(BulSonucuFormuTesti, İkinciAramaBirincidenHiçbirŞeyGöstermez) {
   QLineEdit anahtar(QStringLiteral("ibrahim"));
-  {
-    auto ilk = PencereyiAç(anahtar, false);
-    ilk->close();
-  }
+  auto pencere = PencereyiAç(anahtar, false);
+  pencere->close();
   anahtar.setText(QStringLiteral("KEVSER´İ"));
-  auto ikinci = PencereyiAç(anahtar, true);
-  const BulSonucuDenetimleri& d = ikinci->denetimler();
+  PencereyiAç(*pencere, anahtar, true);
+  const BulSonucuDenetimleri& d = pencere->denetimler();
   EXPECT_EQ(ListeMetinleri(d.SureListesi), SureAdları(BağımsızSureler(1, anahtar.text())));
   EXPECT_EQ(ListeMetinleri(d.AyetListesi), QStringList{QStringLiteral("1")});
-  EXPECT_TRUE(ikinci->windowTitle().startsWith(QStringLiteral("\"KEVSER´İ\"")));
+  EXPECT_TRUE(pencere->windowTitle().startsWith(QStringLiteral("\"KEVSER´İ\"")));
   EXPECT_FALSE(d.AyetMetniKutusu->Text().contains(QStringLiteral("İbrahim")));
+  EXPECT_EQ(KırmızıParçalar(*d.AyetMetniKutusu), QStringList{QStringLiteral("Kevser'i")});
 }
 
 TEST_F(BulSonucuFormuTesti, SeçimdekiHataÖlümcülRaporaGider) {

@@ -7,12 +7,21 @@
 #include "bicim_okuma.h"
 #include "sorgular.h"
 
-std::unique_ptr<BulSonucuFormu> PencereyiAç(QLineEdit& anahtarKutusu, bool çeviri1Seçili) {
+void SureleriBul(const QLineEdit& anahtarKutusu, bool çeviri1Seçili) {
   BulunanSureKümesi = KuranVeritabanı->OpenRecordset(
       TümSurelerdeAramaSorgusu(çeviri1Seçili ? 0 : 1, anahtarKutusu.text()));
-  auto pencere = std::make_unique<BulSonucuFormu>(nullptr, &anahtarKutusu, çeviri1Seçili);
-  pencere->show();
+}
+
+std::unique_ptr<BulSonucuFormu> PencereyiAç(QLineEdit& anahtarKutusu, bool çeviri1Seçili) {
+  auto pencere = std::make_unique<BulSonucuFormu>(nullptr, &anahtarKutusu);
+  PencereyiAç(*pencere, anahtarKutusu, çeviri1Seçili);
   return pencere;
+}
+
+void PencereyiAç(BulSonucuFormu& pencere, const QLineEdit& anahtarKutusu, bool çeviri1Seçili) {
+  SureleriBul(anahtarKutusu, çeviri1Seçili);
+  pencere.Yükle(çeviri1Seçili);
+  pencere.show();
 }
 
 QStringList ListeMetinleri(const QListWidget* liste) {

@@ -8,8 +8,13 @@
 
 #include "bul_sonucu_formu.h"
 
-// Opens the found-suras set for the box's phrase and shows a fresh window over it.
+// Opens the found-suras set for the box's phrase, as the search in all suras does.
+void SureleriBul(const QLineEdit& anahtarKutusu, bool çeviri1Seçili);
+
+// Opens the found-suras set and shows a new window over it.
 std::unique_ptr<BulSonucuFormu> PencereyiAç(QLineEdit& anahtarKutusu, bool çeviri1Seçili);
+// The same with a window already made, loaded again as a later search loads it.
+void PencereyiAç(BulSonucuFormu& pencere, const QLineEdit& anahtarKutusu, bool çeviri1Seçili);
 
 QStringList ListeMetinleri(const QListWidget* liste);
 
