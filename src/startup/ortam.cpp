@@ -2,9 +2,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QHash>
+#include <QList>
 #include <QWidget>
 #include <string_view>
+#include <utility>
 
 #include "giris_modulu.h"
 #include "turkce_yazi_tipi.h"
@@ -38,16 +39,17 @@ QString TürkçeAile() {
 }
 
 // A window has a few fonts among many controls, and every opening checks them all again.
+// Comparing fonts is far cheaper than building their keys, and there are only a handful.
 bool BilinenTürkçeHarfleriKapsarMı(const QFont& yazıTipi) {
-  static QHash<QString, bool> bilinen;
-  const QString anahtar = yazıTipi.key();
-  const auto yer = bilinen.constFind(anahtar);
-  if (yer != bilinen.cend()) return *yer;
-  return *bilinen.insert(anahtar, TürkçeHarfleriKapsarMı(yazıTipi));
+  static QList<std::pair<QFont, bool>> bilinen;
+  for (const auto& [bilinenYazıTipi, kapsar] : std::as_const(bilinen))
+    if (bilinenYazıTipi == yazıTipi) return kapsar;
+  bilinen.append({yazıTipi, TürkçeHarfleriKapsarMı(yazıTipi)});
+  return bilinen.constLast().second;
 }
 
 void YazıTipiniDenetle(QWidget* denetim) {
-  const QFont yazıTipi = denetim->font();
+  const QFont& yazıTipi = denetim->font();
   if (BilinenTürkçeHarfleriKapsarMı(yazıTipi)) return;
   const QString aile = TürkçeAile();
   if (aile.isEmpty()) return;

@@ -58,7 +58,8 @@ std::string Durum(const BulSonucuFormu& pencere, QString (*denetim)(const QWidge
   QStringList satırlar{QStringLiteral("pencere %1 imleç=%2")
                            .arg(pencere.windowTitle())
                            .arg(pencere.cursor().shape())};
-  if (pencere.isVisible()) satırlar.append(QStringLiteral("%1,%2").arg(pencere.x()).arg(pencere.y()));
+  if (pencere.isVisible())
+    satırlar.append(QStringLiteral("%1,%2").arg(pencere.x()).arg(pencere.y()));
   for (const QWidget* w : pencere.findChildren<QWidget*>()) satırlar.append(denetim(*w));
   return satırlar.join(u'\n').toStdString();
 }
@@ -93,7 +94,8 @@ void Kurcala(BulSonucuFormu& pencere) {
   d.AyetListesi->setCurrentRow(d.AyetListesi->count() - 1);
   d.AyetMetniKutusu->SetSelStart(3);
   d.AyetMetniKutusu->SetSelLength(5);
-  d.AyetMetniKutusu->verticalScrollBar()->setValue(d.AyetMetniKutusu->verticalScrollBar()->maximum());
+  d.AyetMetniKutusu->verticalScrollBar()->setValue(
+      d.AyetMetniKutusu->verticalScrollBar()->maximum());
   pencere.move(pencere.pos() + QPoint(57, 31));
   d.KapatButonu->setFocus();
 }
