@@ -8,6 +8,7 @@
 
 #include "ana_form.h"
 #include "mesaj_kutusu.h"
+#include "odak_kurali.h"
 #include "tus_kurallari.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
@@ -111,9 +112,7 @@ QLabel* AnaForm::OdakEtiketi(QObject* nesne) const {
 void AnaForm::OdakDeğişti(QObject* nesne, bool geldi) {
   QLabel* etiket = nesne == AnahtarSözcüğeGöreBulKutusu ? Etiket[10] : OdakEtiketi(nesne);
   if (!etiket) return;
-  QPalette renk = etiket->palette();
-  renk.setColor(QPalette::WindowText, geldi ? OdakRengi : palette().color(QPalette::WindowText));
-  etiket->setPalette(renk);
+  OdakEtiketiniBoya(etiket, geldi);
   if (!geldi) return;
   if (auto* kutu = qobject_cast<QLineEdit*>(nesne)) kutu->selectAll();
   for (std::uint8_t i = 0; i < AyetMetniKutusu.size(); ++i) {

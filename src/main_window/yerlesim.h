@@ -15,7 +15,6 @@ class QPalette;
 class QWidget;
 
 inline const QColor DenizMavisi(0, 128, 128);  // frame captions and value labels
-inline const QColor OdakRengi(0, 0, 192);      // a caption while its control has the focus
 inline const QColor TasarımAltlıkRengi(0xE0, 0xE0, 0xE0);
 
 // The design's font size: 8.25 points.

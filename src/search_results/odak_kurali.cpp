@@ -13,23 +13,20 @@ OdakKuralı::OdakKuralı(QWidget* denetim, QLabel* etiket, std::function<void()>
   denetim->installEventFilter(this);
 }
 
-namespace {
-void EtiketRengi(QLabel* etiket, const QColor& renk) {
+void OdakEtiketiniBoya(QLabel* etiket, bool odakta) {
   QPalette palet = etiket->palette();
-  palet.setColor(QPalette::WindowText, renk);
+  // The window's own text colour, whatever the theme.
+  palet.setColor(QPalette::WindowText,
+                 odakta ? OdakRengi() : etiket->window()->palette().color(QPalette::WindowText));
   etiket->setPalette(palet);
 }
-}  // namespace
 
 bool OdakKuralı::eventFilter(QObject* nesne, QEvent* olay) {
   if (!etiket_) return QObject::eventFilter(nesne, olay);
   switch (olay->type()) {
     case QEvent::FocusIn:
-      EtiketRengi(etiket_, OdakRengi());
-      break;
     case QEvent::FocusOut:
-      // The window's own text colour, whatever the theme.
-      EtiketRengi(etiket_, etiket_->window()->palette().color(QPalette::WindowText));
+      OdakEtiketiniBoya(etiket_, olay->type() == QEvent::FocusIn);
       break;
     case QEvent::KeyPress: {
       const int tuş = static_cast<QKeyEvent*>(olay)->key();

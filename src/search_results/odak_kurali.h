@@ -13,6 +13,9 @@ class QWidget;
 // &H00C00000
 QColor OdakRengi();
 
+// A caption in the focus colour while its control has the focus, else in its window's text colour.
+void OdakEtiketiniBoya(QLabel* etiket, bool odakta);
+
 class OdakKuralı : public QObject {
  public:
   // Watches denetim; ilerle moves the focus to the next control of the tab order.
