@@ -58,6 +58,21 @@ TEST_F(Oturum, AraSureDeğiştirEscapeİleKapat) {
   const QImage seçim(Görüntü(QStringLiteral("sure-degisti"), ana));
   EXPECT_NE(seçim, açılış);
 
+  // The next search in all suras brings the window back loaded for its own phrase.
+  const QString ikinciİfade = QStringLiteral("musa");
+  ekran_->Tuşla(QStringLiteral("alt+c"));
+  ekran_->Yaz(ikinciİfade);
+  ekran_->Tuşla(QStringLiteral("alt+t"));
+  const QString ikinci = ekran_->PencereBekle(QStringLiteral("ifadesinin"));
+  ASSERT_FALSE(ikinci.isEmpty()) << "no result window for the second search";
+  Görüntü(QStringLiteral("ikinci-tum-surelerde-bul"), ikinci);
+  EXPECT_EQ(ekran_->PencereAdı(ikinci), QStringLiteral("\"%1\" ifadesinin geçtiği %2 sure bulundu!")
+                                            .arg(ikinciİfade)
+                                            .arg(BağımsızSureler(1, ikinciİfade).size()));
+  ekran_->Odakla(ikinci);
+  ekran_->Tuşla(QStringLiteral("Escape"));
+  EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("ifadesinin")));
+
   EscapeİleKapat(ana, *program);
   EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program->exitCode(), 0) << BitişMetni(*program);
