@@ -57,10 +57,12 @@ void sonuçPenceresiniÖlç(benchmark::State& durum, bool ilkAçılış) {
   QLineEdit anahtarSözcük(HerSuredekiİfade);
   std::unique_ptr<BulSonucuFormu> pencere;
   const auto hazırla = [&] {
-    if (ilkAçılış)
+    if (ilkAçılış) {
       pencere.reset();
-    else if (pencere)
-      pencere->hide();
+    } else if (pencere) {
+      pencere->reject();  // as the user closes it; closing empties the keyword box
+      anahtarSözcük.setText(HerSuredekiİfade);
+    }
     BulunanSureKümesi = sureleriBul();
   };
   const auto aç = [&] {

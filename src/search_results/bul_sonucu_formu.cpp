@@ -37,7 +37,6 @@ void BulSonucuFormu::OdakKurallarınıKur() {
 
 void BulSonucuFormu::Yükle(bool çeviri1Seçili) {
   ÖlümcülKoru([this, çeviri1Seçili] {
-    İlkHalineDön();
     ifade_ = anahtarSözcükKutusu_->text();
     çeviri_ = çeviri1Seçili ? 0 : 1;
     Doldur();
@@ -55,7 +54,7 @@ void BulSonucuFormu::İlkHalineDön() {
     etiket->adjustSize();
   }
   d_.AyetListesi->clear();
-  d_.AyetMetniKutusu->SetText(QString());
+  d_.AyetMetniKutusu->clear();
 }
 
 void BulSonucuFormu::Doldur() {
@@ -121,5 +120,8 @@ void BulSonucuFormu::reject() {
   // Every request empties the keyword box, which returns the main window's keyword area to idle.
   const bool kapanabilir = d_.KapatButonu->isEnabled();
   anahtarSözcükKutusu_->clear();
-  if (kapanabilir) QDialog::reject();
+  if (!kapanabilir) return;
+  QDialog::reject();
+  // Unloaded on closing: nothing of this search is left for the next.
+  İlkHalineDön();
 }

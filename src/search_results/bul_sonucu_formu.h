@@ -18,8 +18,9 @@ class BulSonucuFormu : public QDialog {
   // every close.  The controls are built here; Yükle fills them.
   BulSonucuFormu(QWidget* sahip, QLineEdit* anahtarSözcükKutusu);
 
-  // Loads the window for a search (çeviri1Seçili: whether translation 1 was searched).  Whatever
-  // an earlier search left in it goes first, so it shows what a new window would.
+  // Loads the window for a search (çeviri1Seçili: whether translation 1 was searched).  Closing
+  // empties the window of its search, off the path from the button to the first verse, so a
+  // window loaded again shows what a new one would.
   void Yükle(bool çeviri1Seçili);
 
   const BulSonucuDenetimleri& denetimler() const { return d_; }
