@@ -64,14 +64,14 @@ std::string Durum(const BulSonucuFormu& pencere, QString (*denetim)(const QWidge
   return satırlar.join(u'\n').toStdString();
 }
 
-// Loads the window for the box's phrase in translation 2 and shows it: what it holds once
-// loaded, before it is shown, and what it shows.
+// What a window holds once loaded, before it is shown, and what it shows.
 struct Görünüm {
   std::string yüklenince;
   std::string gösterilince;
   QImage resim;
 };
 
+// Loads the window for the box's phrase in translation 2 and shows it.
 Görünüm AçVeGör(BulSonucuFormu& pencere, const QLineEdit& anahtar) {
   Görünüm g;
   SureleriBul(anahtar, false);
