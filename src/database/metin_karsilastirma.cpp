@@ -26,6 +26,17 @@ QChar Katla(QChar c) {
     case u'´':
     case u'ʼ':
       return QChar(u'\'');
+    // Translation 1 writes the long vowels with a circumflex (kâfir, hakîm), which a Turkish
+    // keyboard cannot type: they count as their plain letters, î as the dotted i.
+    case u'â':
+    case u'Â':
+      return QChar(u'a');
+    case u'î':
+    case u'Î':
+      return QChar(u'i');
+    case u'û':
+    case u'Û':
+      return QChar(u'u');
     default:
       return c.toLower();
   }

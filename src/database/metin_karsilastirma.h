@@ -1,7 +1,8 @@
 #pragma once
 
 // The program's one text comparison without regard to case: a one-to-one, per-character fold
-// with the Turkish rules (I with ı, İ with i) in which the apostrophe forms count as equal.
+// with the Turkish rules (I with ı, İ with i) in which the apostrophe forms count as equal and
+// the circumflex letters as their plain ones (â as a, î as i, û as u).
 // Being one-to-one it keeps positions, so a match on folded text marks the same place.
 
 #include <QList>

@@ -68,8 +68,10 @@ void AnaForm::SuredeBul() {
     ÇıkışButonu->setEnabled(true);
     BulButonu->setEnabled(true);
     if (AyetListesi->count() >= 1) {
-      AyetListesi->setFocus();
+      // Chosen before the focus comes: a list getting the focus makes its first entry current
+      // on its own, which would run the verse handler once more.
       AyetSeç(0);
+      AyetListesi->setFocus();
       QApplication::processEvents();
     }
   });

@@ -10,26 +10,18 @@
 #include "hata_isleyici.h"
 #include "liste_arama.h"
 #include "liste_dolgusu.h"
+#include "sira_secimi.h"
 #include "sorgu_ac.h"
 #include "sorgular.h"
 #include "zengin_metin_kutusu.h"
 
-namespace {
-
-// Choosing the entry that is already chosen still runs the list's handler, as a click would.
-void Seç(QListWidget* liste, int sıra, void (AnaForm::*işleyici)(), AnaForm* form) {
-  if (liste->currentRow() == sıra) {
-    if (sıra >= 0 && sıra < liste->count()) (form->*işleyici)();
-    return;
-  }
-  liste->setCurrentRow(sıra);
+void AnaForm::SureSeç(int sıra) {
+  SırayıSeç(SureListesi, sıra, [this] { SureSeçildi(); });
 }
 
-}  // namespace
-
-void AnaForm::SureSeç(int sıra) { Seç(SureListesi, sıra, &AnaForm::SureSeçildi, this); }
-
-void AnaForm::AyetSeç(int sıra) { Seç(AyetListesi, sıra, &AnaForm::AyetSeçildi, this); }
+void AnaForm::AyetSeç(int sıra) {
+  SırayıSeç(AyetListesi, sıra, [this] { AyetSeçildi(); });
+}
 
 void AnaForm::SureListesiniDoldur(int sıralama) {
   std::unique_ptr<KayıtKümesi> küme;

@@ -10,6 +10,7 @@
 #include "hata_isleyici.h"
 #include "liste_dolgusu.h"
 #include "odak_kurali.h"
+#include "sira_secimi.h"
 #include "sonuc_metinleri.h"
 #include "sorgular.h"
 #include "zengin_metin_kutusu.h"
@@ -107,12 +108,7 @@ void BulSonucuFormu::showEvent(QShowEvent* olay) {
 void BulSonucuFormu::Etkinleş() {
   d_.Etiket[6]->setText(windowTitle());
   d_.Etiket[6]->adjustSize();
-  if (d_.SureListesi->count() > 0) {
-    if (d_.SureListesi->currentRow() == 0)
-      SureSeçildi();
-    else
-      d_.SureListesi->setCurrentRow(0);
-  }
+  if (d_.SureListesi->count() > 0) SırayıSeç(d_.SureListesi, 0, [this] { SureSeçildi(); });
   d_.SureListesi->setFocus();
 }
 

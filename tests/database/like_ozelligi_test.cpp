@@ -11,8 +11,8 @@
 namespace {
 
 // Texts full of the characters that matter: Turkish letters in both cases, every apostrophe
-// form, and the pattern and SQL characters.
-const QString Alfabe = QStringLiteral("aAıIiİşŞğĞ '’‘´ʼ*?#[]!-%_\"çÇ0");
+// form, the circumflex letters, and the pattern and SQL characters.
+const QString Alfabe = QStringLiteral("aAıIiİşŞğĞ '’‘´ʼâÂîÎûÛuU*?#[]!-%_\"çÇ0");
 
 QString rastgele(QRandomGenerator& üreteç, int uzunluk) {
   QString s;

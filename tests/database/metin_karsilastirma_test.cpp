@@ -19,11 +19,19 @@ TEST(MetinKarşılaştırma, TürkçeKatlamaBireBirdir) {
       {"Rahman´dır", "rahman'dır", true},
       {"a‘b", "AʼB", true},
       {"ab", "abc", false},
+      // The circumflex letters are their plain ones; î is the dotted i.
+      {"kâfir", "KAFİR", true},
+      {"HAKÎM", "hakim", true},
+      {"hakîm", "HAKIM", false},
+      {"Kur’ân", "kur'an", true},
+      {"Yâ Sîn", "YA SİN", true},
+      {"ÛMMÎ", "ummi", true},
+      {"â", "ä", false},
   };
   for (const auto& d : durumlar) EXPECT_EQ(EşitMi(d.a, d.b), d.eşit) << d.a.toStdString();
-  const QString metin = "İIiıŞ’";
+  const QString metin = "İIiıŞ’âÂîÎûÛ";
   EXPECT_EQ(Katla(metin).size(), metin.size());
-  EXPECT_EQ(Katla(metin), QString("iıiış'"));
+  EXPECT_EQ(Katla(metin), QString("iıiış'aaiiuu"));
 }
 
 TEST(MetinKarşılaştırma, ÖnekVeGeçtiğiYerler) {
@@ -33,6 +41,9 @@ TEST(MetinKarşılaştırma, ÖnekVeGeçtiğiYerler) {
   EXPECT_FALSE(İleBaşlarMı("Nas", "Nasr"));
   EXPECT_EQ(GeçtiğiYerler("aaa", "aa"), (QList<int>{0, 1}));
   EXPECT_EQ(GeçtiğiYerler("Allah'a, ALLAH’A", "allah´a"), (QList<int>{0, 9}));
+  // One character for one: a hit on the folded text stands where the reader sees it.
+  EXPECT_EQ(GeçtiğiYerler("Kur’ân’ı, Kur'an", "kur´an"), (QList<int>{0, 10}));
+  EXPECT_EQ(GeçtiğiYerler("O kâfirlere, kafirler", "kâfir"), (QList<int>{2, 13}));
   EXPECT_TRUE(GeçtiğiYerler("metin", "").isEmpty());
   EXPECT_TRUE(GeçtiğiYerler("ab", "abc").isEmpty());
 }

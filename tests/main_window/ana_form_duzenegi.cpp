@@ -77,6 +77,8 @@ QString TestKatla(const QString& metin) {
   for (QChar kesme : {QChar(0x2019), QChar(0x2018), QChar(0x00B4), QChar(0x02BC)}) {
     sonuç.replace(kesme, u'\'');
   }
+  // Lower-cased above, so only the small circumflex letters are left.
+  sonuç.replace(u'â', u'a').replace(u'î', u'i').replace(u'û', u'u');
   return sonuç;
 }
 

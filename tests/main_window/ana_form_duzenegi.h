@@ -40,7 +40,8 @@ class AnaFormDüzeneği : public ::testing::Test {
 
 // The verse texts of a translation (1 or 2) as the data package gives them: [sura][verse].
 const std::vector<std::vector<QString>>& PaketMetinleri(int çeviri);
-// A plain fold made for the tests: Turkish I pairs, lower case, the apostrophe forms as one.
+// A plain fold made for the tests: Turkish I pairs, lower case, the apostrophe forms as one,
+// the circumflex letters as their plain ones.
 QString TestKatla(const QString& metin);
 // The verses of a sura whose text holds the phrase, counted from the package text.
 std::vector<int> PakettekiAyetler(int çeviri, int sure, const QString& ifade);

@@ -61,6 +61,10 @@ struct AramaDurumu {
   const char* yazılan;
 };
 
+void PrintTo(const AramaDurumu& d, std::ostream* os) {
+  *os << d.sure << ":" << d.çeviri << ":" << d.yazılan;
+}
+
 class AramaSonucu : public AnaFormDüzeneği, public ::testing::WithParamInterface<AramaDurumu> {};
 
 // Hits, their count and their marks are checked against the package's own text.
@@ -82,6 +86,8 @@ TEST_P(AramaSonucu, İsabetlerPaketMetniyleAynıİlkiSeçiliVeİşaretli) {
   EXPECT_EQ(Liste(*f.AyetListesi), Numaralar(beklenen));
   EXPECT_EQ(f.Etiket[10]->text(), QString("%1 ayet bulundu!").arg(beklenen.size()));
   EXPECT_EQ(f.AyetListesi->currentRow(), 0);
+  // Selected, not only current: the first hit shows in the selection colour.
+  EXPECT_EQ(f.AyetListesi->selectedItems(), QList<QListWidgetItem*>{f.AyetListesi->item(0)});
   EXPECT_EQ(QApplication::focusWidget(), f.AyetListesi);
   EXPECT_EQ(f.AyetMetniKutusu[d.çeviri - 1]->Text(), PaketMetinleri(d.çeviri)[d.sure][beklenen[0]]);
   İşaretliYerler(*f.AyetMetniKutusu[d.çeviri - 1], ifade);
@@ -99,7 +105,14 @@ TEST_P(AramaSonucu, İsabetlerPaketMetniyleAynıİlkiSeçiliVeİşaretli) {
 INSTANTIATE_TEST_SUITE_P(İfadeler, AramaSonucu,
                          ::testing::Values(AramaDurumu{2, 1, "İSRAİL"}, AramaDurumu{2, 2, "ŞEYTAN"},
                                            AramaDurumu{2, 2, "şeytan"}, AramaDurumu{24, 2, "IŞIK"},
-                                           AramaDurumu{1, 1, "allah'a"}, AramaDurumu{15, 1, ".."}));
+                                           AramaDurumu{1, 1, "allah'a"}, AramaDurumu{15, 1, ".."},
+                                           AramaDurumu{1, 1, "allah"},
+                                           // The circumflex letters, typed and not typed.
+                                           AramaDurumu{55, 1, "rahman"}, AramaDurumu{2, 1, "KÂFİR"},
+                                           AramaDurumu{2, 1, "ilah"},
+                                           AramaDurumu{1, 1, "RAHİM'DİR"},
+                                           AramaDurumu{1, 1, "rahîm'dir"},
+                                           AramaDurumu{2, 2, "kâfir"}));
 
 TEST_F(SuredeArama, KesmeİşaretiDüzAksanOlarakYazılırMetnindekiKesmeyiBulur) {
   AnaForm& f = Başlat();

@@ -2,7 +2,8 @@
 // database): prints "sura|verse" for every verse whose text holds the phrase.
 //   node bagimsiz_sayim.mjs 1|2 PHRASE
 // Text is compared per UTF-16 unit with the Turkish rules: I with ı, İ with i, the apostrophe
-// forms ' ’ ‘ ´ ʼ all alike, every other character lower-cased on its own.
+// forms ' ’ ‘ ´ ʼ all alike, â Â as a, î Î as i, û Û as u, every other character lower-cased on
+// its own.
 import { createRequire } from 'node:module';
 
 const require = createRequire(import.meta.url);
@@ -13,12 +14,18 @@ if (!['1', '2'].includes(translation) || phrase === undefined) {
 }
 
 const apostrophes = new Set(["'", '\u2019', '\u2018', '\u00B4', '\u02BC']);
+const plain = new Map([
+  ['â', 'a'], ['Â', 'a'],
+  ['î', 'i'], ['Î', 'i'],
+  ['û', 'u'], ['Û', 'u'],
+]);
 function fold(text) {
   let out = '';
   for (const unit of text.split('')) {
     if (unit === 'I') out += 'ı';
     else if (unit === 'İ') out += 'i';
     else if (apostrophes.has(unit)) out += "'";
+    else if (plain.has(unit)) out += plain.get(unit);
     else {
       const lower = unit.toLowerCase();
       out += lower.length === 1 ? lower : unit;

@@ -1,5 +1,6 @@
 #include "bul_sonucu_formu.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -33,12 +34,19 @@ TEST_F(BulSonucuFormuTesti, TekSuredeGeçenİfadeOSureyiSeçipVurgular) {
   ASSERT_EQ(BağımsızSureler(1, anahtar.text()).size(), 1) << "the phrase must be in one sura";
   auto pencere = PencereyiAç(anahtar, true);
   const BulSonucuDenetimleri& d = pencere->denetimler();
+  // The list takes the focus when the window comes up, after the first entry was chosen.
+  pencere->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(pencere.get()));
 
   EXPECT_EQ(pencere->windowTitle(),
             QStringLiteral("\"KEVSER´İ\" ifadesinin geçtiği 1 sure bulundu!"));
   EXPECT_EQ(d.Etiket[6]->text(), pencere->windowTitle());
   EXPECT_EQ(ListeMetinleri(d.SureListesi), SureAdları(BağımsızSureler(1, anahtar.text())));
   EXPECT_EQ(d.SureListesi->currentRow(), 0);
+  // Chosen means selected, not only current, in both lists.
+  EXPECT_EQ(d.SureListesi->selectedItems(), QList<QListWidgetItem*>{d.SureListesi->item(0)});
+  EXPECT_EQ(d.AyetListesi->selectedItems(), QList<QListWidgetItem*>{d.AyetListesi->item(0)});
+  EXPECT_EQ(QApplication::focusWidget(), d.SureListesi);
   EXPECT_EQ(d.SureAdıEtiketi->text(), d.SureListesi->item(0)->text());
   EXPECT_EQ(d.KurandakiSırasıEtiketi->text() + u'|' + d.AyetListesi->item(0)->text(),
             BağımsızSayım(1, anahtar.text()).first());

@@ -46,8 +46,34 @@ INSTANTIATE_TEST_SUITE_P(
                       AramaDurumu{"KucukS", 1, QStringLiteral("şeytan")},
                       AramaDurumu{"KesmeIsareti", 1, QStringLiteral("allah´ın ")},
                       AramaDurumu{"OrtusenNoktalar", 1, QStringLiteral("..")},
-                      AramaDurumu{"OrtusenHeceler", 2, QStringLiteral("NAN")}),
+                      AramaDurumu{"OrtusenHeceler", 2, QStringLiteral("NAN")},
+                      // Translation 1 writes kâfir, Kur’ân: typed with or without the circumflex.
+                      AramaDurumu{"SapkasizYazilan", 1, QStringLiteral("kafir")},
+                      AramaDurumu{"SapkaliYazilan", 1, QStringLiteral("HAKÎM")},
+                      AramaDurumu{"SapkaliKesmeli", 1, QStringLiteral("kur´an")},
+                      AramaDurumu{"SapkaliIkinciCeviri", 2, QStringLiteral("İlâh")}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+using SapkalıVurgu = Oturum;
+
+// Typed without the circumflex, the hit is marked where the reader sees "Rahîm'dir": the same
+// characters, no more and no fewer.
+TEST_F(SapkalıVurgu, DüzYazılanİfadeMetindekiYerindeİşaretlenir) {
+  QLineEdit anahtar(QStringLiteral("RAHİM´DİR"));
+  auto pencere = PencereyiAç(anahtar, true);
+  const BulSonucuDenetimleri& d = pencere->denetimler();
+  ASSERT_EQ(d.KurandakiSırasıEtiketi->text() + u'|' + d.AyetListesi->currentItem()->text(),
+            QStringLiteral("1|3"));
+  const QString metin = d.AyetMetniKutusu->Text();
+  const QString görünen = QStringLiteral("Rahîm'dir");
+  const int baş = static_cast<int>(metin.indexOf(görünen));
+  ASSERT_GE(baş, 0) << metin.toStdString();
+  QList<int> beklenen;
+  for (int i = baş; i < baş + görünen.size(); ++i) beklenen << i;
+  EXPECT_EQ(KırmızıKalınYerler(*d.AyetMetniKutusu), beklenen);
+  EXPECT_EQ(KırmızıParçalar(*d.AyetMetniKutusu), QStringList{görünen});
+  EXPECT_TRUE(GerisiDüzMü(*d.AyetMetniKutusu));
+}
 
 using OrtüşenVurgu = Oturum;
 

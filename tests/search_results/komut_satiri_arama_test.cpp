@@ -73,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BulguDurumu{"TekSure", QStringLiteral("ibrahim"), 2, 14},
                       BulguDurumu{"KesmeIsareti", QStringLiteral("Kevser´i"), 1, 0},
                       BulguDurumu{"NoktasizI", QStringLiteral("IŞIK"), 1, 0},
-                      BulguDurumu{"Ortusen", QStringLiteral(".."), 1, 0}),
+                      BulguDurumu{"Ortusen", QStringLiteral(".."), 1, 0},
+                      BulguDurumu{"Sapkasiz", QStringLiteral("ilah"), 1, 0},
+                      BulguDurumu{"Sapkali", QStringLiteral("RAHMÂN"), 1, 55},
+                      BulguDurumu{"SapkaliKesmeli", QStringLiteral("Kur’ân´ı"), 1, 0},
+                      BulguDurumu{"SapkaliIkinciCeviri", QStringLiteral("kâfir"), 2, 0}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 TEST(KomutSatırı, BulgusuzAramaBirleBiter) {
