@@ -102,13 +102,17 @@ TEST_P(AdaGöreBulma, BüyükHarfGösterirVeİlkEşleşeniSeçer) {
   ASSERT_FALSE(beklenen.isEmpty());
   ASSERT_NE(f.SureListesi->currentItem(), nullptr);
   EXPECT_EQ(f.SureListesi->currentItem()->text(), beklenen);
+  EXPECT_EQ(f.SureListesi->selectedItems(), QList<QListWidgetItem*>{f.SureListesi->currentItem()});
   EXPECT_EQ(PaketAdı(f.KurandakiSırasıEtiketi->text().toInt()), beklenen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adlar, AdaGöreBulma,
                          ::testing::Values(AdDurumu{"ya", "YA"}, AdDurumu{"i", "İ"},
                                            AdDurumu{"ib", "İB"}, AdDurumu{"ka", "KA"},
-                                           AdDurumu{"şu", "ŞU"}, AdDurumu{"nas", "NAS"}));
+                                           AdDurumu{"şu", "ŞU"}, AdDurumu{"nas", "NAS"},
+                                           // Written with the dotted i, as Turkish writes them.
+                                           AdDurumu{"hadid", "HADİD"},
+                                           AdDurumu{"mutaffifin", "MUTAFFİFİN"}));
 
 TEST_F(SureGezinme, NoktasızIBüyükIOlurVeEşleşmeyenAdSeçimiKaldırır) {
   AnaForm& f = Başlat();

@@ -6,6 +6,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createHafs } from 'quran-meta';
 import { surahNamesTr } from 'quran-meta/i18n';
+import { correctedName } from './sure_adlari.mjs';
 
 const outDir = process.argv[2];
 if (!outDir) {
@@ -36,7 +37,7 @@ function suras() {
   const rows = [];
   for (let n = 1; n <= 114; n++) {
     const meta = hafs.getSurahMeta(n);
-    rows.push([n, meta.surahOrder, surahNamesTr[n][0], meta.ayahCount]);
+    rows.push([n, meta.surahOrder, correctedName(n, surahNamesTr[n][0]), meta.ayahCount]);
   }
   return rows;
 }
