@@ -19,6 +19,10 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
     // The program asks the same of a typed phrase.
     if (değer.size() < 2) return QStringLiteral("Lütfen, en az 2 harf giriniz!");
     istek.ifade = değer;
+  } else if (seçenek == u"--ayet") {
+    QString hata;
+    istek.ayet = AyetReferansınıOku(değer, hata);
+    if (!istek.ayet) return hata;
   } else if (seçenek == u"--ceviri") {
     const int çeviri = Sayı(değer);
     if (çeviri != 1 && çeviri != 2)
@@ -36,8 +40,8 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
 }  // namespace
 
 std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata) {
-  static const QStringList seçenekler{QStringLiteral("--ara"), QStringLiteral("--ceviri"),
-                                      QStringLiteral("--sure")};
+  static const QStringList seçenekler{QStringLiteral("--ara"), QStringLiteral("--ayet"),
+                                      QStringLiteral("--ceviri"), QStringLiteral("--sure")};
   Aramaİsteği istek;
   QSet<QString> verilen;
   for (qsizetype i = 0; i < args.size(); i += 2) {
@@ -60,8 +64,15 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
       return std::nullopt;
     }
   }
-  if (!verilen.contains(QStringLiteral("--ara"))) {
-    hata = QStringLiteral("Aranacak ifade verilmedi.");
+  const bool ara = verilen.contains(QStringLiteral("--ara"));
+  const bool ayet = verilen.contains(QStringLiteral("--ayet"));
+  if (ara == ayet) {
+    hata = ara ? QStringLiteral("--ara ile --ayet birlikte verilemez.")
+               : QStringLiteral("Aranacak ifade ya da yazılacak ayet verilmedi.");
+    return std::nullopt;
+  }
+  if (ayet && verilen.contains(QStringLiteral("--sure"))) {
+    hata = QStringLiteral("--sure yalnızca --ara ile verilir; sureyi AYET içinde yazın.");
     return std::nullopt;
   }
   return istek;

@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
-#include <cstring>
 #include <optional>
 
 #include "arama_istegi.h"
 #include "baglanti.h"
 #include "kimlik.h"
+#include "komut_satiri_ayet.h"
 #include "sorgular.h"
+#include "tanzil_satiri.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ constexpr int Kullanılamaz = 2;
 // Writes a set's rows as sura|verse|text; returns how many.
 int Yaz(KayıtKümesi& ayetler, int çeviri, QTextStream& out) {
   int sayı = 0;
-  for (; !ayetler.Eof(); ayetler.MoveNext(), ++sayı)
-    out << ayetler.Alan(QStringLiteral("KurandakiSirasi")) << u'|'
-        << ayetler.Alan(QStringLiteral("AyetNo")) << u'|' << ayetler.Alan(ÇeviriAlanı(çeviri))
-        << u'\n';
+  for (; !ayetler.Eof(); ayetler.MoveNext(), ++sayı) out << TanzilSatırı(ayetler, çeviri) << u'\n';
   ayetler.Close();
   return sayı;
 }
@@ -54,12 +52,6 @@ void Bildir(QTextStream& err, int kod, const QString& açıklama) {
 
 }  // namespace
 
-bool KomutSatırıAramasıMı(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--ara") == 0) return true;
-  return false;
-}
-
 int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err) {
   return KomutSatırıAra(args, out, err, QCoreApplication::applicationDirPath() + u'/');
 }
@@ -83,7 +75,9 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
   try {
     kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
     BağlantıyıAç(programKlasörü, *kimlik);
-    sonuç = Ara(*istek, out) > 0 ? Bulundu : Bulunamadı;
+    sonuç = istek->ayet            ? AyetleriYaz(*istek->ayet, istek->çeviri, out, err)
+            : Ara(*istek, out) > 0 ? Bulundu
+                                   : Bulunamadı;
   } catch (const MotorHatası& h) {
     Bildir(err, h.numara(), h.açıklama());
   } catch (const std::exception& h) {
