@@ -80,6 +80,96 @@ INSTANTIATE_TEST_SUITE_P(
                       BulguDurumu{"SapkaliIkinciCeviri", QStringLiteral("kâfir"), 2, 0}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
+// The Tanzil lines of sura sure from verse ilk to son (0: to its end), read from the extracted
+// text files in their order.
+QStringList SureSatırları(int çeviri, int sure, int ilk = 1, int son = 0) {
+  QFile dosya(MetinKlasörü() + QStringLiteral("ceviri-%1.txt").arg(çeviri));
+  if (!dosya.open(QIODevice::ReadOnly)) throw std::runtime_error("no extracted text");
+  QStringList satırlar;
+  for (const QString& satır : QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+    const int ayet = satır.section(u'|', 1, 1).toInt();
+    if (satır.section(u'|', 0, 0).toInt() == sure && ayet >= ilk && (son == 0 || ayet <= son))
+      satırlar.append(satır);
+  }
+  return satırlar;
+}
+
+struct AyetDurumu {
+  QString referans;
+  int çeviri;  // 1 or 2
+  int sure;
+  int ilk;
+  int son;  // 0: to the sura's end
+};
+
+TEST(KomutSatırıAyet, ReferansBiçimleriOSatırlarıSırasıylaYazar) {
+  VeriKopyası kopya;
+  const AyetDurumu durumlar[] = {
+      {"2:255", 1, 2, 255, 255},
+      {"2:255-257", 2, 2, 255, 257},
+      {"112", 1, 112, 1, 0},
+      {"Bakara:255", 1, 2, 255, 255},
+      {"bakara", 2, 2, 1, 0},
+      {"İhlas", 1, 112, 1, 0},
+      {"İHLAS:2-3", 1, 112, 2, 3},
+      {"ihl", 2, 112, 1, 0},             // a beginning that fits one name
+      {"al-i imran:200", 1, 3, 200, 0},  // the last verse
+      {"nas", 1, 114, 1, 0},             // a whole name beats a longer one (Nasr)
+      {"mümin:1", 1, 40, 1, 1},          // and Müminun
+      {"hadid:1-2", 2, 57, 1, 2},
+      {"Mutaffifin:36", 1, 83, 36, 36},
+      {"114:1-6", 2, 114, 1, 6},
+  };
+  for (const AyetDurumu& d : durumlar) {
+    const Çıktı çıktı = Çalıştır({QStringLiteral("--ayet"), d.referans, QStringLiteral("--ceviri"),
+                                  QString::number(d.çeviri)},
+                                 kopya.klasör());
+    const QStringList beklenen = SureSatırları(d.çeviri, d.sure, d.ilk, d.son);
+    ASSERT_FALSE(beklenen.isEmpty());
+    EXPECT_EQ(çıktı.kod, 0) << d.referans.toStdString();
+    EXPECT_EQ(çıktı.out.split(u'\n', Qt::SkipEmptyParts), beklenen) << d.referans.toStdString();
+    EXPECT_TRUE(çıktı.err.isEmpty()) << çıktı.err.toStdString();
+  }
+}
+
+struct AyetHatası {
+  QString referans;
+  QStringList parçalar;  // what the message must name
+  bool kullanım;         // a reference that cannot be read also gets the usage
+};
+
+TEST(KomutSatırıAyet, KuranDışındakiReferansİkiyleVeTürkçeMesajlaBiter) {
+  VeriKopyası kopya;
+  const AyetHatası hatalar[] = {
+      {"115", {"Sure numarası 1 ile 114 arasında olmalı: 115"}, false},
+      {"0:1", {"1 ile 114"}, false},
+      {"2:287", {"Bakara suresinde 286 ayet var", "1 ile 286", "287"}, false},
+      {"bakara:280-290", {"1 ile 286", "290"}, false},
+      {"İhlas:5", {"İhlas suresinde 4 ayet var"}, false},
+      {"xyz", {"\"xyz\" adında bir sure yok", "1 ile 114"}, false},
+      {"sura:1", {"\"sura\" adında bir sure yok"}, false},  // Şura is no sura
+      {"ta", {"Ta Ha (20)", "Talak (65)", "Tahrim (66)", "Tarık (86)"}, false},
+      {"şu:1", {"Şuara (26)", "Şura (42)"}, false},
+      {"2:257-255", {"2:257-255"}, true},
+      {"2:ayet", {"Ayet gösterimi anlaşılamadı: \"2:ayet\""}, true},
+  };
+  for (const AyetHatası& h : hatalar) {
+    const Çıktı çıktı = Çalıştır({QStringLiteral("--ayet"), h.referans}, kopya.klasör());
+    EXPECT_EQ(çıktı.kod, 2) << h.referans.toStdString();
+    EXPECT_TRUE(çıktı.out.isEmpty()) << çıktı.out.toStdString();
+    for (const QString& parça : h.parçalar)
+      EXPECT_TRUE(çıktı.err.contains(parça)) << çıktı.err.toStdString();
+    EXPECT_EQ(çıktı.err.contains(QStringLiteral("Kullanım: selvaran")), h.kullanım)
+        << çıktı.err.toStdString();
+  }
+  // Looking up leaves no account behind, as a search does not.
+  const Kimlik kimlik = KimlikOku(kopya.yol(QString::fromUtf8(KimlikDosyasıAdı)));
+  Motor().SetSystemDB(kopya.yol(QStringLiteral("Zedoz")));
+  auto alan = Motor().CreateWorkspace(QString(), kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+  EXPECT_EQ(alan->Users().Count(), 3);
+  alan->Close();
+}
+
 TEST(KomutSatırı, BulgusuzAramaBirleBiter) {
   VeriKopyası kopya;
   const QString ifade = QStringLiteral("qqxq");
