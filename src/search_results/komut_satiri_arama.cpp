@@ -45,6 +45,11 @@ int Ara(const Aramaİsteği& istek, QTextStream& out) {
   return sayı;
 }
 
+int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
+  if (istek.ayet) return AyetleriYaz(*istek.ayet, istek.çeviri, out, err);
+  return Ara(istek, out) > 0 ? Bulundu : Bulunamadı;
+}
+
 void Bildir(QTextStream& err, int kod, const QString& açıklama) {
   err << QStringLiteral("Veritabanı kullanılamıyor: ") << açıklama
       << QStringLiteral(" (Hata Kodu: ") << kod << QStringLiteral(")\n");
@@ -75,9 +80,7 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
   try {
     kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
     BağlantıyıAç(programKlasörü, *kimlik);
-    sonuç = istek->ayet            ? AyetleriYaz(*istek->ayet, istek->çeviri, out, err)
-            : Ara(*istek, out) > 0 ? Bulundu
-                                   : Bulunamadı;
+    sonuç = Yanıtla(*istek, out, err);
   } catch (const MotorHatası& h) {
     Bildir(err, h.numara(), h.açıklama());
   } catch (const std::exception& h) {
