@@ -26,7 +26,7 @@ const QString KuyrukAdı = QStringLiteral("SelvaranPDF");
 
 // Keeps each job's file as the scheduler hands it over; written under another name first, so
 // a reader never meets half a file.
-const char* const Arkauç =
+const char* const ArkaUç =
     "#!/bin/sh\n"
     "if [ $# -eq 0 ]; then echo 'direct selvaranpdf \"Unknown\" \"Selvaran PDF\"'; exit 0; fi\n"
     "out=${DEVICE_URI#selvaranpdf:}\n"
@@ -129,7 +129,7 @@ class ÖzelZamanlayıcı {
     const auto sahibinin = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     // Owner-only and executable: run as the scheduler's own user, root included.
     const bool yazıldı =
-        Yaz(kök + "/bin/backend/selvaranpdf", Arkauç, sahibinin | QFileDevice::ExeOwner) &&
+        Yaz(kök + "/bin/backend/selvaranpdf", ArkaUç, sahibinin | QFileDevice::ExeOwner) &&
         Yaz(kök + "/ppd/" + KuyrukAdı + ".ppd", Ppd, sahibinin) &&
         Yaz(kök + "/cups-files.conf",
             QStringLiteral("ServerRoot %1\nServerBin %1/bin\nStateDir %1/state\n"

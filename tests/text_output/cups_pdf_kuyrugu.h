@@ -2,7 +2,7 @@
 
 // A real CUPS queue, "SelvaranPDF", that keeps the file of every job it receives: the PDF Qt
 // sends.  It lives on a private scheduler of this test process (its own configuration, spool,
-// socket and backend in a temporary folder, started without root), made the default
+// socket and backend in a temporary folder, needing no root), made the default
 // destination of this process alone; the machine's print system is never touched.  The
 // scheduler stops and its folder goes when the process ends.
 
