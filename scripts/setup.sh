@@ -9,7 +9,8 @@ packages=(
   qt6-base-dev libsqlite3-dev libsodium-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core xdotool x11-apps imagemagick
-  cups printer-driver-cups-pdf poppler-utils
+  cups-daemon cups-client poppler-utils
+  libreoffice-writer-nogui
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

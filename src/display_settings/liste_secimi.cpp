@@ -17,7 +17,8 @@ int İlkSıra(const QStringList& öğeler, Koşul koşul) {
 
 int SeçilecekYazıTipi(const QStringList& aileler, const QString& ad) {
   if (aileler.isEmpty()) return -1;
-  const int sıra = İlkSıra(aileler, [&](const QString& aile) { return İleBaşlarMı(aile, ad); });
+  int sıra = EşitOlanİlkSıra(aileler, ad);
+  if (sıra < 0) sıra = İlkSıra(aileler, [&](const QString& aile) { return İleBaşlarMı(aile, ad); });
   return std::max(sıra, 0);
 }
 

@@ -4,8 +4,9 @@
 
 #include <QStringList>
 
-// The first family that begins with ad, ignoring case (a prefix, not a whole name); entry 0 when
-// none does; -1 when there is no family at all.
+// The first family named ad, ignoring case; when none is, the first that begins with ad (a
+// stored "DejaVu Sans" is not the "DejaVu Sans Mono" listed before it, while "DejaVu Sans M"
+// finds it); entry 0 when none does; -1 when there is no family at all.
 int SeçilecekYazıTipi(const QStringList& aileler, const QString& ad);
 
 // The first entry equal to ad, ignoring case; -1 when none is.

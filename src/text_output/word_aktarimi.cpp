@@ -1,16 +1,36 @@
 #include "word_aktarimi.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstring>
+#include <memory>
 
 #include "duz_odt.h"
 #include "mesaj_kutusu.h"
 #include "sure_basligi.h"
+#include "surec.h"
 
 namespace {
+
+std::unique_ptr<QTemporaryDir>& Klasör() {
+  static std::unique_ptr<QTemporaryDir> klasör;
+  return klasör;
+}
+
+// Made again if something removed it while the program ran.
+QString AktarımKlasörü() {
+  auto& klasör = Klasör();
+  if (!klasör || !QFileInfo(klasör->path()).isDir()) {
+    static const bool kaydedildi = (SüreçBitmedenÖnce([] { Klasör().reset(); }), true);
+    Q_UNUSED(kaydedildi);
+    klasör = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/selvaran-XXXXXX"));
+  }
+  return klasör->isValid() ? klasör->path() : QDir::tempPath();
+}
 
 struct Hata {
   int kod;
@@ -45,7 +65,7 @@ void WordeYapıştır(const QString& başlık, const QString& seçiliMetin) {
     return;
   }
   // Created with owner-only rights under a fresh name; kept, since soffice reads it later.
-  QTemporaryFile dosya(QDir::tempPath() + QStringLiteral("/selvaran-XXXXXX.fodt"));
+  QTemporaryFile dosya(AktarımKlasörü() + QStringLiteral("/selvaran-XXXXXX.fodt"));
   dosya.setAutoRemove(false);
   if (!dosya.open() || dosya.write(DüzOdtBelgesi(BaşlıklıMetin(başlık, seçiliMetin))) < 0 ||
       !dosya.flush()) {
@@ -63,3 +83,5 @@ void WordeYapıştır(const QString& başlık, const QString& seçiliMetin) {
     HatayıBildir({SistemHataKodu(süreç.errorString()), süreç.errorString()});
   }
 }
+
+QString WordKlasörü() { return Klasör() ? Klasör()->path() : QString(); }

@@ -16,5 +16,10 @@ int SistemHataKodu(const QString& hataMetni);
 
 // No soffice on PATH: the centred information message.  Otherwise the text is written to a
 // flat ODT file of its own and handed to "soffice --writer -n", which does not wait for it;
-// the file stays for the word processor to read.  A failure: the centred critical report.
+// the file stays for the word processor to read, in the export folder.  A failure: the centred
+// critical report.
 void WordeYapıştır(const QString& başlık, const QString& seçiliMetin);
+
+// The owner-only folder of this process that holds its exported files, made by the first
+// export (empty before it); it is removed when the process ends.
+QString WordKlasörü();

@@ -5,7 +5,14 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
+class QTextDocument;
 class ZenginMetinKutusu;
+
+// A face every Debian desktop has, at a size that reads well on paper; the display settings
+// are the screen's, not the page's.
+inline const QString YazdırmaYazıTipi = QStringLiteral("DejaVu Sans");
+constexpr double YazdırmaPuntosu = 11;
 
 inline const QString YazıcıYokMesajı =
     QStringLiteral("Bilgisayarınızda yüklü bir yazıcı olmadığı için yazdırma işlemi iptal edildi!");
@@ -19,3 +26,7 @@ void YazdırKutusunuDoldur(ZenginMetinKutusu& yazdırKutusu, const QString& baş
 // silent.  The heading is read only once a printer is known.
 void Yazdır(ZenginMetinKutusu& yazdırKutusu, const std::function<QString()>& başlık,
             const QString& metin);
+
+// The document on the printer's pages at its own point sizes, wrapped within the printable
+// width and paginated, the same page whatever the printer's resolution.
+void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı);

@@ -4,7 +4,8 @@
 
 namespace {
 
-// Entry 0 begins with none of the prefixes below, so a match is told apart from the fallback.
+// Entry 0 begins with none of the names below, so a match is told apart from the fallback; a
+// longer name comes before the whole name it begins with.
 const QStringList Aileler{"Z003",        "Nimbus Sans Narrow", "DejaVu Sans Mono", "Nimbus Sans",
                           "DejaVu Sans", "İnce Yazı",          "DejaVu Sans"};
 
@@ -15,18 +16,19 @@ struct YazıTipiDurumu {
 
 class YazıTipiSeçimi : public ::testing::TestWithParam<YazıTipiDurumu> {};
 
-TEST_P(YazıTipiSeçimi, BununlaBaşlayanİlkAileYoksaSıfır) {
+TEST_P(YazıTipiSeçimi, AdıTutanİlkAileYoksaBununlaBaşlayanİlkAileYoksaSıfır) {
   EXPECT_EQ(SeçilecekYazıTipi(Aileler, QString::fromUtf8(GetParam().ad)), GetParam().beklenen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Önekler, YazıTipiSeçimi,
-    ::testing::Values(YazıTipiDurumu{"DejaVu Sans", 2},    // a longer name listed first wins
-                      YazıTipiDurumu{"dejavu sans m", 2},  // case does not count
-                      YazıTipiDurumu{"NİMBUS SANS", 1}, YazıTipiDurumu{"Nimbus Sans ", 1},
+    Adlar, YazıTipiSeçimi,
+    ::testing::Values(YazıTipiDurumu{"DejaVu Sans", 4},    // not the longer name listed first
+                      YazıTipiDurumu{"dejavu sans", 4},    // case does not count
+                      YazıTipiDurumu{"NİMBUS SANS", 3},    // İ pairs with i
+                      YazıTipiDurumu{"dejavu sans m", 2},  // only a prefix: the first it begins
+                      YazıTipiDurumu{"DejaVu", 2}, YazıTipiDurumu{"Nimbus Sans ", 1},
                       YazıTipiDurumu{"NIMBUS SANS", 0},  // I pairs with ı, not with i
-                      YazıTipiDurumu{"ince", 5},         // İ pairs with i
-                      YazıTipiDurumu{"Times", 0}, YazıTipiDurumu{"", 0},
+                      YazıTipiDurumu{"ince", 5}, YazıTipiDurumu{"Times", 0}, YazıTipiDurumu{"", 0},
                       YazıTipiDurumu{"DejaVu Sans Mono Bold", 0}));
 
 TEST(YazıTipiSeçimiBoşListe, HiçbirŞeySeçilmez) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -34,25 +35,54 @@ QString TürkçeBüyük(QString metin) {
 }
 
 // Each family's name and its first word, stored in upper case: the dialog selects the first entry
-// that begins with the stored text, which may be a longer name listed earlier.
-TEST_F(YazıTipiSeçimiPencerede, SaklıAdlaBaşlayanİlkAileSeçilir) {
+// of that name, and only when there is none the first that begins with the stored text, which
+// may be a longer name.
+TEST_F(YazıTipiSeçimiPencerede, SaklıAdınAilesiYoksaBununlaBaşlayanİlkAileSeçilir) {
   const QStringList aileler = TürkçeYazıTipiAileleri();
   ASSERT_FALSE(aileler.isEmpty());
-  QStringList önekler;
-  for (const QString& aile : aileler) önekler << aile << aile.section(' ', 0, 0);
-  bool dahaUzunÖnce = false;
-  for (const QString& önek : önekler) {
-    SCOPED_TRACE(önek.toStdString());
-    int beklenen = 0;
-    while (!aileler[beklenen].startsWith(önek, Qt::CaseInsensitive)) ++beklenen;
-    dahaUzunÖnce |= aileler[beklenen].size() > önek.size();
-    DeğerleriKoy(TürkçeBüyük(önek), 2, 0);
+  QStringList adlar;
+  for (const QString& aile : aileler) adlar << aile << aile.section(' ', 0, 0);
+  bool yalnızcaÖnek = false;
+  for (const QString& ad : adlar) {
+    SCOPED_TRACE(ad.toStdString());
+    int beklenen = static_cast<int>(aileler.indexOf(ad));
+    if (beklenen < 0) {
+      beklenen = 0;
+      while (!aileler[beklenen].startsWith(ad)) ++beklenen;
+      yalnızcaÖnek = true;
+    }
+    DeğerleriKoy(TürkçeBüyük(ad), 2, 0);
     const auto p = Aç();
     EXPECT_EQ(p->YazıTipiListesi->currentIndex(), beklenen);
     EXPECT_EQ(p->ÖrnekMetinKutusu->font().family().toStdString(), aileler[beklenen].toStdString());
     EXPECT_FALSE(p->TamamButonu->isEnabled());
   }
-  EXPECT_TRUE(dahaUzunÖnce);  // the prefix rule was met, not only whole names
+  EXPECT_TRUE(yalnızcaÖnek);  // the prefix rule was met, not only whole names
+}
+
+// The default family of a Debian desktop, listed after the mono one that begins with its name:
+// the dialog shows it, and changing only the size keeps it.  A name only a prefix matches finds
+// the longer family.
+TEST_F(YazıTipiSeçimiPencerede, DejaVuSansMonoDeğilDejaVuSansSeçilirBoyutDeğişinceDeKalır) {
+  const QStringList aileler = TürkçeYazıTipiAileleri();
+  const qsizetype sans = aileler.indexOf("DejaVu Sans");
+  const qsizetype mono = aileler.indexOf("DejaVu Sans Mono");
+  if (sans < 0 || mono < 0) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  for (const auto& [saklı, beklenen] :
+       {std::pair{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans")},
+        std::pair{QStringLiteral("dejavu sans m"), QStringLiteral("DejaVu Sans Mono")}}) {
+    SCOPED_TRACE(saklı.toStdString());
+    DeğerleriKoy(saklı, 2, 0);
+    const auto p = Aç();
+    EXPECT_EQ(p->YazıTipiListesi->currentText(), beklenen);
+    EXPECT_EQ(p->ÖrnekMetinKutusu->font().family(), beklenen);
+    EXPECT_EQ(QFontInfo(p->ÖrnekMetinKutusu->font()).fixedPitch(), beklenen.endsWith("Mono"))
+        << "the sample is drawn in that family";
+    KlavyeyleSeç(p->YazıTipiBoyutuListesi, 3);
+    QTest::mouseClick(p->TamamButonu, Qt::LeftButton);
+    EXPECT_EQ(AyarMetni(Ayar::YazıTipi), beklenen);
+    EXPECT_EQ(AyarMetni(Ayar::YazıBoyutu), "3");
+  }
 }
 
 TEST_F(YazıTipiSeçimiPencerede, BilinmeyenAileİlkGirdiyiSeçerİptalAdıKorurTamamİlkiniSaklar) {

@@ -1,15 +1,27 @@
 #pragma once
 
-// A real CUPS queue that prints into PDF files (cups-pdf), made the default destination.  The
-// scheduler is started when it is not running, as on a fresh CI machine.
+// A real CUPS queue, "SelvaranPDF", that keeps the file of every job it receives: the PDF Qt
+// sends.  It lives on a private scheduler of this test process (its own configuration, spool,
+// socket and backend in a temporary folder, needing no root), made the default
+// destination of this process alone; the machine's print system is never touched.  The
+// scheduler stops and its folder goes when the process ends.
 
 #include <QDateTime>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
+
+// The queue's paper, A4, and the part of it its printer reaches, in points from the top left
+// corner: about 4 mm of unprintable edge all round, as on an office printer.
+inline const QSizeF KuyruğunKağıdı{595, 842};
+inline const QRectF KuyruğunBasılabilirAlanı{12, 12, 571, 818};
 
 // Empty when the queue is ready; otherwise why it cannot be (the caller skips).
 QString CupsPdfKuyruğunuHazırla();
 
-// Waits for a PDF printed after `sonra` whose text is the heading, an empty line and then the
-// verse (line wrapping aside), then deletes it.  Returns an empty text when found, otherwise
-// what the PDFs printed since then read.
-QString PdfiBekle(const QDateTime& sonra, const QString& başlık, const QString& ayet);
+// Waits for a PDF received after `sonra` whose text is the heading, an empty line and then the
+// verse (line wrapping aside).  Returns an empty text when found, otherwise what the PDFs
+// received since then read.  The PDF is deleted, unless pdfYolu asks for its path: then it
+// stays until the process ends.
+QString PdfiBekle(const QDateTime& sonra, const QString& başlık, const QString& ayet,
+                  QString* pdfYolu = nullptr);
