@@ -49,7 +49,7 @@ void AltlığıBoya(QWidget* altlık, const QColor& zemin, const QPalette& pence
 
 QWidget* AltlıkKur(QGroupBox* çerçeve, int sol, int üst, int genişlik, int yükseklik) {
   auto* altlık = Yerleştir(new QWidget(çerçeve), sol, üst, genişlik, yükseklik);
-  altlık->setAutoFillBackground(true);
+  altlık->setAutoFillBackground(false);
   AltlığıBoya(altlık, TasarımAltlıkRengi, çerçeve->parentWidget()->palette());
   return altlık;
 }
