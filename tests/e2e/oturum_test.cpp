@@ -68,16 +68,19 @@ TEST_P(UçtanUçOturum, AraSureDeğiştirEscapeİleKapat) {
   const QImage seçim(Görüntü(QStringLiteral("sure-degisti"), ana));
   EXPECT_NE(seçim, açılış);
 
-  // The settings dialog from the menu bar, closed with Escape: the keyboard goes back to the
-  // main window.
-  ekran_->Tuşla(QStringLiteral("alt+p a"));
-  const QString ayarPenceresi = ekran_->PencereBekle(QStringLiteral("Tipi Ayarlar"));
-  ASSERT_FALSE(ayarPenceresi.isEmpty()) << "no settings dialog";
-  Odakla(ayarPenceresi);
-  Görüntü(QStringLiteral("ayarlar"), ayarPenceresi);
-  ekran_->Tuşla(QStringLiteral("Escape"));
-  EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("Tipi Ayarlar")));
-  Odakla(ana);
+  // The settings dialog from the menu bar, then from a verse box's menu opened by the keyboard
+  // (its last item), each closed with Escape: the keyboard goes back to the main window.
+  for (const QString& tuşlar : {QStringLiteral("alt+p a"), QStringLiteral("alt+2 Menu Up Return"),
+                                QStringLiteral("alt+1 shift+F10 Up Return")}) {
+    ekran_->Tuşla(tuşlar);
+    const QString ayarPenceresi = ekran_->PencereBekle(QStringLiteral("Tipi Ayarlar"));
+    ASSERT_FALSE(ayarPenceresi.isEmpty()) << "no settings dialog after " << tuşlar.toStdString();
+    Odakla(ayarPenceresi);
+    Görüntü(QStringLiteral("ayarlar"), ayarPenceresi);
+    ekran_->Tuşla(QStringLiteral("Escape"));
+    EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("Tipi Ayarlar")));
+    Odakla(ana);
+  }
 
   // The next search in all suras brings the window back loaded for its own phrase.
   const QString ikinciİfade = QStringLiteral("musa");
