@@ -3,9 +3,6 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QPainter>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace {
 // In logical pixels: the line, then the blank ring inside it.
@@ -26,7 +23,7 @@ KutuÇerçevesi::KutuÇerçevesi(QAbstractScrollArea* kutu) : QObject(kutu) {}
 
 void KutuÇerçevesi::Kur(QAbstractScrollArea* kutu) {
   // A plain frame as wide as the line and the ring holds the text area and the scroll bars
-  // inside them; its own drawing is replaced below.
+  // inside them; its own drawing is painted over below.
   kutu->setFrameStyle(QFrame::Box | QFrame::Plain);
   kutu->setLineWidth(Çizgi + Halka);
   kutu->installEventFilter(new KutuÇerçevesi(kutu));
@@ -35,16 +32,10 @@ void KutuÇerçevesi::Kur(QAbstractScrollArea* kutu) {
 bool KutuÇerçevesi::eventFilter(QObject* nesne, QEvent* olay) {
   if (olay->type() != QEvent::Paint) return false;
   auto* kutu = static_cast<QAbstractScrollArea*>(nesne);
+  // The box's own handling first: a list lays out its entries there, and the corner between two
+  // scroll bars is painted; its plain frame is then painted over.
+  static_cast<QObject*>(kutu)->event(olay);
   QPainter ressam(kutu);
-  // The corner between two scroll bars, as the box paints it itself.
-  const QWidget* dikey = kutu->verticalScrollBar()->parentWidget();
-  const QWidget* yatay = kutu->horizontalScrollBar()->parentWidget();
-  if (dikey->isVisible() && yatay->isVisible()) {
-    QStyleOption köşe;
-    köşe.initFrom(kutu);
-    köşe.rect = QRect(dikey->x(), yatay->y(), dikey->width(), yatay->height());
-    kutu->style()->drawPrimitive(QStyle::PE_PanelScrollAreaCorner, &köşe, &ressam, kutu);
-  }
   const QWidget* alan = kutu->viewport();
   KenarBandı(ressam, kutu->rect(), Çizgi, kutu->palette().color(QPalette::Mid));
   KenarBandı(ressam, kutu->rect().adjusted(Çizgi, Çizgi, -Çizgi, -Çizgi), Halka,

@@ -36,7 +36,10 @@ void UçtanUçDüzenek::Odakla(const QString& pencere) {
 
 QString UçtanUçDüzenek::AnaPencereyiBekle() {
   const QString pencere = ekran_->PencereBekle(AnaPencereDeseni());
-  if (!pencere.isEmpty()) Odakla(pencere);
+  if (!pencere.isEmpty())
+    Odakla(pencere);
+  else
+    Görüntü(QStringLiteral("ana-pencere-yok"));  // what the screen showed instead
   return pencere;
 }
 
