@@ -5,7 +5,6 @@
 #include <QString>
 
 class QLabel;
-class QWidget;
 
 // "&Sureler" -> "Sureler"; a doubled "&&" stands for one "&".
 QString ErişimAdı(const QString& başlık);
