@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libsqlite3-dev libsodium-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core xdotool x11-apps imagemagick
+  xvfb xauth fonts-dejavu-core xdotool x11-apps imagemagick openbox
   cups-daemon cups-client poppler-utils
   libreoffice-writer-nogui
 )

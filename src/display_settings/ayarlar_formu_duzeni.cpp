@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "ayarlar_formu.h"
+#include "kutu_cercevesi.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
 
@@ -64,6 +65,7 @@ void AyarlarFormu::DenetimleriKur() {
   ÖrnekMetinKutusu->setPlainText(QStringLiteral(
       "Eğer \"Tamam\" düğmesine basarsanız ayet metni buradaki gibi görünecektir.\n"));
   ÖrnekMetinKutusu->setTabChangesFocus(true);
+  KutuÇerçevesi::Kur(ÖrnekMetinKutusu);
 
   İlkAyarlarButonu = DüğmeKur(this, QStringLiteral("İlk Ayarlar"), 1980);
   TamamButonu = DüğmeKur(this, QStringLiteral("Tamam"), 2400);

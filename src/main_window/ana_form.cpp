@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ayarlar_formu.h"
+#include "erisim_adi.h"
 #include "hakkinda_formu.h"
 #include "hata_bildirme_formu.h"
 #include "kazinmis_cizgi.h"
@@ -92,6 +93,8 @@ void AnaForm::SekmeSırasınıKur() {
   Etiket[8]->setBuddy(AyetMetniKutusu[0]);
   Etiket[9]->setBuddy(AyetMetniKutusu[1]);
   Etiket[10]->setBuddy(AnahtarSözcüğeGöreBulKutusu);
+  AdıEtikettenVer(Etiket[0]);
+  AdıEtikettenVer(Etiket[6]);
 }
 
 void AnaForm::BağlantılarıKur() {

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "ana_form.h"
+#include "kutu_cercevesi.h"
 #include "program_listesi.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
@@ -22,6 +23,7 @@ constexpr int AyetNoUzunluğu = 3;
 void AnaForm::SolYarıyıKur(QWidget* merkez) {
   SureListesi = Yerleştir(new QListWidget(merkez), 240, 420, 2505, 4350);
   ProgramListesiKur(SureListesi);
+  KutuÇerçevesi::Kur(SureListesi);
   Etiket[0] = EtiketKur(merkez, "&Sureler", 240, 165, 495, 195);
 
   Çerçeve[0] = ÇerçeveKur(merkez, "Sureleri Sırala...", 240, 4935, 2505, 1035);
@@ -59,6 +61,7 @@ void AnaForm::AyetÇerçevesiniKur(QWidget* merkez) {
   Altlık[3] = AltlıkKur(Çerçeve[3], 90, 210, 8505, 5295);
   AyetListesi = Yerleştir(new QListWidget(Altlık[3]), 120, 360, 765, 3960);
   ProgramListesiKur(AyetListesi);
+  KutuÇerçevesi::Kur(AyetListesi);
   Etiket[6] = EtiketKur(Altlık[3], "Ay&etler", 120, 90, 480, 195);
   AyetBulKutusu = Yerleştir(new QLineEdit(Altlık[3]), 120, 4830, 765, 315);
   AyetBulKutusu->setMaxLength(AyetNoUzunluğu);
@@ -68,6 +71,7 @@ void AnaForm::AyetÇerçevesiniKur(QWidget* merkez) {
   AyetMetniKutusu[1] = Yerleştir(new ZenginMetinKutusu(Altlık[3]), 1080, 3030, 7275, 2085);
   Etiket[9] =
       EtiketKur(Altlık[3], "Diyanet İşleri Başkanlığı Çevirisi (&2)", 1080, 2760, 2430, 195);
+  for (ZenginMetinKutusu* kutu : AyetMetniKutusu) KutuÇerçevesi::Kur(kutu);
   YazdırKutusu = Yerleştir(new ZenginMetinKutusu(Altlık[3]), 7290, 2550, 1065, 285);
   YazdırKutusu->setFocusPolicy(Qt::NoFocus);
   YazdırKutusu->hide();

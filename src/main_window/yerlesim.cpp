@@ -49,7 +49,9 @@ void AltlığıBoya(QWidget* altlık, const QColor& zemin, const QPalette& pence
 
 QWidget* AltlıkKur(QGroupBox* çerçeve, int sol, int üst, int genişlik, int yükseklik) {
   auto* altlık = Yerleştir(new QWidget(çerçeve), sol, üst, genişlik, yükseklik);
-  altlık->setAutoFillBackground(true);
+  // Not filled: the style draws a captioned frame's top line below the caption, where the panel
+  // lies, and a filled panel would hide it.  Its colours still reach the controls on it.
+  altlık->setAutoFillBackground(false);
   AltlığıBoya(altlık, TasarımAltlıkRengi, çerçeve->parentWidget()->palette());
   return altlık;
 }

@@ -28,7 +28,8 @@ QLabel* DeğerEtiketiKur(QWidget* üst, int sol, int üst_, int genişlik, int y
 // A frame; a caption is drawn in teal.
 QGroupBox* ÇerçeveKur(QWidget* üst, const QString& başlık, int sol, int üst_, int genişlik,
                       int yükseklik);
-// The panel inside a frame that carries the controls, in its designed light grey.
+// The panel inside a frame that carries the controls; its palette starts in the designed light
+// grey.  It is not filled, so the frame shows through it.
 QWidget* AltlıkKur(QGroupBox* çerçeve, int sol, int üst, int genişlik, int yükseklik);
 // Gives a panel a background colour and the window's text colours, so that the frame's teal
 // caption colour does not reach the controls on it.

@@ -11,6 +11,8 @@
 #include <QStyle>
 
 #include "deger_etiketi.h"
+#include "erisim_adi.h"
+#include "kutu_cercevesi.h"
 #include "program_listesi.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
@@ -77,6 +79,7 @@ QListWidget* Liste(QWidget* üst, const char* ad, int sol, int tepe, int genişl
   liste->setObjectName(QString::fromUtf8(ad));
   Yerleştir(liste, sol, tepe, genişlik, yükseklik);
   ProgramListesiKur(liste);
+  KutuÇerçevesi::Kur(liste);
   return liste;
 }
 
@@ -116,6 +119,7 @@ BulSonucuDenetimleri DüzeniKur(QDialog* pencere) {
   d.AyetMetniKutusu = new ZenginMetinKutusu(pencere);
   d.AyetMetniKutusu->setObjectName(QStringLiteral("AyetMetniKutusu"));
   Yerleştir(d.AyetMetniKutusu, 3405, 1740, 5235, 3150);
+  KutuÇerçevesi::Kur(d.AyetMetniKutusu);
   d.AyetMetniKutusu->setFont(SansYazıTipi(9.75, false));
   d.AyetMetniKutusu->document()->setDefaultFont(d.AyetMetniKutusu->font());
 
@@ -132,6 +136,8 @@ BulSonucuDenetimleri DüzeniKur(QDialog* pencere) {
   d.Etiket[0]->setBuddy(d.SureListesi);
   d.Etiket[1]->setBuddy(d.AyetListesi);
   d.Etiket[5]->setBuddy(d.AyetMetniKutusu);
+  AdıEtikettenVer(d.Etiket[0]);
+  AdıEtikettenVer(d.Etiket[1]);
   QWidget::setTabOrder(d.SureListesi, d.AyetListesi);
   QWidget::setTabOrder(d.AyetListesi, d.AyetMetniKutusu);
   QWidget::setTabOrder(d.AyetMetniKutusu, d.KapatButonu);

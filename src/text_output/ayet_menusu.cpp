@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "word_aktarimi.h"
 #include "yazdirma.h"
@@ -34,9 +36,29 @@ void AyetMenüsü::Bağla(ZenginMetinKutusu* kutu) {
   kutu->setContextMenuPolicy(Qt::PreventContextMenu);
   kutu->setFocusPolicy(Qt::TabFocus);
   kutu->viewport()->installEventFilter(this);
+  kutu->installEventFilter(this);
 }
 
+namespace {
+// The keys that open a context menu on Linux desktops: the Menu key and Shift+F10.
+bool MenüTuşu(const QKeyEvent& tuş) {
+  const Qt::KeyboardModifiers değiştirici = tuş.modifiers() & ~Qt::KeypadModifier;
+  return (tuş.key() == Qt::Key_Menu && değiştirici == Qt::NoModifier) ||
+         (tuş.key() == Qt::Key_F10 && değiştirici == Qt::ShiftModifier);
+}
+}  // namespace
+
 bool AyetMenüsü::eventFilter(QObject* nesne, QEvent* olay) {
+  if (qobject_cast<QTextEdit*>(nesne)) {
+    auto* kutu = static_cast<ZenginMetinKutusu*>(nesne);
+    // Some platforms turn the Menu key into a context-menu request as well as a key press;
+    // the key press alone opens the menu, so that it opens once.
+    if (olay->type() == QEvent::ContextMenu)
+      return static_cast<QContextMenuEvent*>(olay)->reason() != QContextMenuEvent::Mouse;
+    if (olay->type() != QEvent::KeyPress || !MenüTuşu(*static_cast<QKeyEvent*>(olay))) return false;
+    Aç(İmleçYeri(*kutu));
+    return true;
+  }
   if (olay->type() != QEvent::MouseButtonPress) return false;
   auto* fare = static_cast<QMouseEvent*>(olay);
   auto* alan = static_cast<QWidget*>(nesne);
@@ -47,6 +69,15 @@ bool AyetMenüsü::eventFilter(QObject* nesne, QEvent* olay) {
   if (fare->button() != Qt::RightButton) return false;
   Aç(alan->mapToGlobal(fare->position().toPoint()));
   return true;
+}
+
+QPoint AyetMenüsü::İmleçYeri(const ZenginMetinKutusu& kutu) {
+  // Under the caret, kept inside the visible text area when the caret is scrolled away.
+  const QRect alan = kutu.viewport()->rect();
+  const QRect imleç = kutu.cursorRect();
+  const QPoint yer(std::clamp(imleç.left(), alan.left(), alan.right()),
+                   std::clamp(imleç.bottom() + 1, alan.top(), alan.bottom()));
+  return kutu.viewport()->mapToGlobal(yer);
 }
 
 void AyetMenüsü::Aç(const QPoint& küreselYer) {

@@ -27,10 +27,13 @@ class AyetMenüsü : public QObject {
   AyetMenüsü(QMenu* menü, AyetMenüsüAyarları ayarlar);
 
   // A right press on the box opens the menu and leaves the focus where it was; a left press
-  // gives the box the focus; no other way (menu key, other buttons) opens it.
+  // gives the box the focus.  The Menu key and Shift+F10 in the focused box open the menu at
+  // its caret.  Other buttons never open it.
   void Bağla(ZenginMetinKutusu* kutu);
   // Enables the selection items by the target's selection; returns when the menu closes.
   void Aç(const QPoint& küreselYer);
+  // Where the keyboard opens the menu: just below the box's caret, in global coordinates.
+  static QPoint İmleçYeri(const ZenginMetinKutusu& kutu);
 
   void TümünüSeç();
   void Kopyala();

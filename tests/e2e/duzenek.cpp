@@ -4,7 +4,9 @@
 
 void UçtanUçDüzenek::SetUp() {
   if (!XEkranı::VarMı()) GTEST_SKIP() << "Xvfb is not installed";
-  ekran_ = std::make_unique<XEkranı>();
+  if (PencereYöneticisiyle() && !XEkranı::PencereYöneticisiVarMı())
+    GTEST_SKIP() << "openbox is not installed";
+  ekran_ = std::make_unique<XEkranı>(PencereYöneticisiyle());
   const auto* bilgi = ::testing::UnitTest::GetInstance()->current_test_info();
   QString ad =
       QString::fromUtf8(bilgi->test_suite_name()) + u'.' + QString::fromUtf8(bilgi->name());
@@ -21,19 +23,33 @@ QString UçtanUçDüzenek::Görüntü(const QString& ad, const QString& pencere)
   return yol;
 }
 
+void UçtanUçDüzenek::Odakla(const QString& pencere) {
+  if (!PencereYöneticisiyle()) {
+    ekran_->Odakla(pencere);
+    return;
+  }
+  EXPECT_TRUE(ekran_->EtkinOlmasınıBekle(pencere))
+      << "the window manager left the keyboard with " << ekran_->EtkinPencere().toStdString()
+      << " (" << ekran_->PencereAdı(ekran_->EtkinPencere()).toStdString() << "), not with "
+      << pencere.toStdString() << " (" << ekran_->PencereAdı(pencere).toStdString() << ")";
+}
+
 QString UçtanUçDüzenek::AnaPencereyiBekle() {
   const QString pencere = ekran_->PencereBekle(AnaPencereDeseni());
-  if (!pencere.isEmpty()) ekran_->Odakla(pencere);
+  if (!pencere.isEmpty())
+    Odakla(pencere);
+  else
+    Görüntü(QStringLiteral("ana-pencere-yok"));  // what the screen showed instead
   return pencere;
 }
 
 void UçtanUçDüzenek::EscapeİleKapat(const QString& anaPencere, QProcess& süreç) {
-  ekran_->Odakla(anaPencere);
+  Odakla(anaPencere);
   ekran_->Tuşla(QStringLiteral("Escape"));
   const QString soru = ekran_->PencereBekle(MesajKutusuDeseni());
   ASSERT_FALSE(soru.isEmpty()) << "Escape asked nothing";
   Görüntü(QStringLiteral("cikis-sorusu"), soru);
-  ekran_->Odakla(soru);
+  Odakla(soru);
   ekran_->Tuşla(QStringLiteral("Return"));
   ASSERT_TRUE(BitmesiniBekle(süreç)) << "the program did not end after Yes";
 }

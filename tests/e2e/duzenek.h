@@ -1,7 +1,7 @@
 #pragma once
 
-// The fixture of the end-to-end tests: a private X server, a folder for the screenshots of each
-// test, and the steps every run shares.
+// The fixture of the end-to-end tests: a private X server (bare, or with a window manager where a
+// test asks for one), a folder for the screenshots of each test, and the steps every run shares.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,13 @@
 class UçtanUçDüzenek : public ::testing::Test {
  protected:
   void SetUp() override;
+
+  // Whether the test runs under a window manager, as on a desktop.
+  virtual bool PencereYöneticisiyle() const { return false; }
+
+  // The window is to have the keyboard now.  A window manager gives it the focus itself (checked
+  // here); on the bare server nothing does, so xdotool hands it over.
+  void Odakla(const QString& pencere);
 
   // Screenshot of the window (or the screen) numbered in order into the test's output folder;
   // returns its path.

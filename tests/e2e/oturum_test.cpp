@@ -20,9 +20,19 @@ int RenkSayısı(const QImage& görüntü) {
 }
 }  // namespace
 
-using Oturum = UçtanUçDüzenek;
+// On the bare server and under a window manager: there the windows get the keyboard from the
+// manager alone when they open and close, and the Alt shortcuts work without any help.
+class UçtanUçOturum : public UçtanUçDüzenek, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool PencereYöneticisiyle() const override { return GetParam(); }
+};
 
-TEST_F(Oturum, AraSureDeğiştirEscapeİleKapat) {
+INSTANTIATE_TEST_SUITE_P(Ekranlar, UçtanUçOturum, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& bilgi) {
+                           return bilgi.param ? "Openbox" : "YalinSunucu";
+                         });
+
+TEST_P(UçtanUçOturum, AraSureDeğiştirEscapeİleKapat) {
   Kurulum kurulum;
   auto program = kurulum.Başlat(*ekran_);
   const QString ana = AnaPencereyiBekle();
@@ -48,15 +58,29 @@ TEST_F(Oturum, AraSureDeğiştirEscapeİleKapat) {
   EXPECT_EQ(ekran_->PencereAdı(sonuç),
             QStringLiteral("\"%1\" ifadesinin geçtiği %2 sure bulundu!").arg(İfade).arg(sureler));
 
-  ekran_->Odakla(sonuç);
+  Odakla(sonuç);
   ekran_->Tuşla(QStringLiteral("alt+k"));
   EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("ifadesinin")));
-  ekran_->Odakla(ana);
+  Odakla(ana);
   // The second sura, then its third verse.
   ekran_->Tuşla(QStringLiteral("alt+s Down"));
   ekran_->Tuşla(QStringLiteral("alt+e Down Down"));
   const QImage seçim(Görüntü(QStringLiteral("sure-degisti"), ana));
   EXPECT_NE(seçim, açılış);
+
+  // The settings dialog from the menu bar, then from a verse box's menu opened by the keyboard
+  // (its last item), each closed with Escape: the keyboard goes back to the main window.
+  for (const QString& tuşlar : {QStringLiteral("alt+p a"), QStringLiteral("alt+2 Menu Up Return"),
+                                QStringLiteral("alt+1 shift+F10 Up Return")}) {
+    ekran_->Tuşla(tuşlar);
+    const QString ayarPenceresi = ekran_->PencereBekle(QStringLiteral("Tipi Ayarlar"));
+    ASSERT_FALSE(ayarPenceresi.isEmpty()) << "no settings dialog after " << tuşlar.toStdString();
+    Odakla(ayarPenceresi);
+    Görüntü(QStringLiteral("ayarlar"), ayarPenceresi);
+    ekran_->Tuşla(QStringLiteral("Escape"));
+    EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("Tipi Ayarlar")));
+    Odakla(ana);
+  }
 
   // The next search in all suras brings the window back loaded for its own phrase.
   const QString ikinciİfade = QStringLiteral("musa");
@@ -69,7 +93,7 @@ TEST_F(Oturum, AraSureDeğiştirEscapeİleKapat) {
   EXPECT_EQ(ekran_->PencereAdı(ikinci), QStringLiteral("\"%1\" ifadesinin geçtiği %2 sure bulundu!")
                                             .arg(ikinciİfade)
                                             .arg(BağımsızSureler(1, ikinciİfade).size()));
-  ekran_->Odakla(ikinci);
+  Odakla(ikinci);
   ekran_->Tuşla(QStringLiteral("Escape"));
   EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("ifadesinin")));
 

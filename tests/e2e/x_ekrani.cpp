@@ -20,7 +20,11 @@ std::runtime_error Hata(const QString& metin) { return std::runtime_error(metin.
 
 bool XEkranı::VarMı() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(); }
 
-XEkranı::XEkranı() {
+bool XEkranı::PencereYöneticisiVarMı() {
+  return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty();
+}
+
+XEkranı::XEkranı(bool pencereYöneticisi) {
   // -displayfd: Xvfb takes the first free display and writes its number once it is ready.
   // Its warnings (one per keymap change) would fill an unread pipe and stall it.
   sunucu_.setStandardErrorFile(QProcess::nullDevice());
@@ -37,9 +41,33 @@ XEkranı::XEkranı() {
   const int numara = çıktı.trimmed().toInt(&sayı);
   if (!sayı) throw Hata(QStringLiteral("Xvfb gave no display"));
   ad_ = QStringLiteral(":%1").arg(numara);
+  if (pencereYöneticisi) YöneticiyiBaşlat();
+}
+
+void XEkranı::YöneticiyiBaşlat() {
+  QProcessEnvironment o = ortam();
+  for (const char* ad : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+    o.insert(QString::fromUtf8(ad), yöneticiEvi_.path());
+  yönetici_.setProcessEnvironment(o);
+  yönetici_.setStandardOutputFile(QProcess::nullDevice());
+  yönetici_.setStandardErrorFile(QProcess::nullDevice());
+  yönetici_.start(QStringLiteral("openbox"), {"--sm-disable"});
+  if (!yönetici_.waitForStarted(BeklemeMs)) throw Hata("openbox did not start");
+  // Ready once it announces its desktops on the root window.
+  const QDeadlineTimer süre(BeklemeMs);
+  while (Çalıştır(QStringLiteral("xdotool"), {"get_num_desktops"}).isEmpty()) {
+    if (süre.hasExpired() || yönetici_.state() != QProcess::Running)
+      throw Hata("openbox did not take the screen");
+    QThread::msleep(YoklamaMs);
+  }
 }
 
 XEkranı::~XEkranı() {
+  if (yönetici_.state() != QProcess::NotRunning) {
+    yönetici_.terminate();
+    if (!yönetici_.waitForFinished(BeklemeMs)) yönetici_.kill();
+    yönetici_.waitForFinished(BeklemeMs);
+  }
   sunucu_.terminate();
   if (!sunucu_.waitForFinished(BeklemeMs)) sunucu_.kill();
   sunucu_.waitForFinished(BeklemeMs);
@@ -91,6 +119,22 @@ bool XEkranı::KaybolmasınıBekle(const QString& adDeseni) const {
 
 QString XEkranı::PencereAdı(const QString& pencere) const {
   return Çalıştır(QStringLiteral("xdotool"), {"getwindowname", pencere});
+}
+
+QString XEkranı::EtkinPencere() const {
+  return Çalıştır(QStringLiteral("xdotool"), {"getactivewindow"});
+}
+
+bool XEkranı::EtkinOlmasınıBekle(const QString& pencere) const {
+  const QDeadlineTimer süre(BeklemeMs);
+  do {
+    if (EtkinPencere() == pencere) {
+      QThread::msleep(YerleşmeMs);
+      return true;
+    }
+    QThread::msleep(YoklamaMs);
+  } while (!süre.hasExpired());
+  return false;
 }
 
 void XEkranı::Odakla(const QString& pencere) const {

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTest>
 #include <cerrno>
 #include <cstring>
 
@@ -63,6 +64,77 @@ TEST_F(AnaFormMenüsü, SağTıklamaSeçimYokkenKopyalaVeWordüGriAçar) {
     const AçılanMenü seçili = Tıkla(f.AyetMetniKutusu[i], f.SağMenü, Qt::RightButton);
     EXPECT_EQ(seçili.etkinler, (QList<bool>{true, true, true, true, true, true, true}));
   }
+}
+
+// The keys that open a context menu on Linux desktops.
+const QKeyCombination MenüTuşu(Qt::Key_Menu);
+const QKeyCombination ShiftF10(Qt::ShiftModifier | Qt::Key_F10);
+
+// Reaches a verse box by its caption's access key, as a reader without a mouse does.
+void KlavyeyleOdakla(AnaForm& f, int kutu) {
+  QTest::keyClick(&f, kutu == 0 ? Qt::Key_1 : Qt::Key_2, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), f.AyetMetniKutusu[kutu]);
+  ASSERT_EQ(f.EtkinMetinKutusu, kutu);
+}
+
+// The caret of the box on the screen.
+QRect İmleç(const ZenginMetinKutusu* kutu) {
+  const QRect yer = kutu->cursorRect();
+  return {kutu->viewport()->mapToGlobal(yer.topLeft()), yer.size()};
+}
+
+TEST_F(AnaFormMenüsü, MenüTuşuVeShiftF10OdaktakiKutununMenüsünüİmleçteAçar) {
+  AnaForm& f = Başlat();
+  f.AyetListesi->setCurrentRow(1);
+  for (int i : {0, 1}) {
+    ZenginMetinKutusu* kutu = f.AyetMetniKutusu[i];
+    for (QKeyCombination tuş : {MenüTuşu, ShiftF10}) {
+      KlavyeyleOdakla(f, i);
+      kutu->SetSelStart(12);  // the caret on the first line, away from the box's corner
+      const QRect imleç = İmleç(kutu);
+      const AçılanMenü menü = Tuşla(kutu, f.SağMenü, tuş);
+      ASSERT_TRUE(menü.açıldı) << i << " " << tuş.key();
+      EXPECT_EQ(menü.yazılar, (QStringList{TümünüSeç, "", Kopyala, Yazdır, Word, "", Ayarlar}));
+      EXPECT_EQ(menü.etkinler, (QList<bool>{true, true, false, true, false, true, true}));
+      // At the caret: from its left edge, under it (or over it where the screen ends).
+      EXPECT_NEAR(menü.yer.left(), imleç.left(), 1) << i;
+      EXPECT_TRUE(std::abs(menü.yer.top() - imleç.bottom()) <= 1 ||
+                  std::abs(menü.yer.bottom() - imleç.bottom()) <= 1)
+          << i << ": menu " << menü.yer.top() << "-" << menü.yer.bottom() << ", caret "
+          << imleç.top() << "-" << imleç.bottom();
+      EXPECT_EQ(QApplication::focusWidget(), kutu) << "the focus comes back to the box";
+    }
+    for (QKeyCombination tuş : {QKeyCombination(Qt::Key_F10), QKeyCombination(Qt::Key_A)})
+      EXPECT_FALSE(Tuşla(kutu, f.SağMenü, tuş).açıldı) << tuş.key();
+  }
+}
+
+TEST_F(AnaFormMenüsü, KlavyeyleTümünüSeçVeKopyala) {
+  AnaForm& f = Başlat();
+  for (int i : {1, 0}) {
+    KlavyeyleOdakla(f, i);
+    ZenginMetinKutusu* kutu = f.AyetMetniKutusu[i];
+    Tuşla(kutu, f.SağMenü, MenüTuşu, TümünüSeç);
+    EXPECT_EQ(kutu->SelLength(), kutu->Text().size());
+    QApplication::clipboard()->setText(QStringLiteral("eski"));
+    Tuşla(kutu, f.SağMenü, ShiftF10, Kopyala);
+    EXPECT_EQ(QApplication::clipboard()->text(), kutu->Text());
+  }
+}
+
+TEST_F(AnaFormMenüsü, KlavyeyleAçılanMenüOdaktakiKutuyuYazdırır) {
+  const QString neden = CupsPdfKuyruğunuHazırla();
+  if (!neden.isEmpty()) GTEST_SKIP() << neden.toStdString();
+  AnaForm& f = Başlat();
+  for (const auto& [i, tuş] : {std::pair{1, MenüTuşu}, std::pair{0, ShiftF10}}) {
+    KlavyeyleOdakla(f, i);
+    const QDateTime önce = QDateTime::currentDateTime();
+    const AçılanMenü menü = Tuşla(f.AyetMetniKutusu[i], f.SağMenü, tuş, Yazdır);
+    ASSERT_TRUE(menü.açıldı);
+    const QString okunan = PdfiBekle(önce, FatihaBaşlığı, f.AyetMetniKutusu[i]->Text());
+    EXPECT_TRUE(okunan.isEmpty()) << "box " << i << ": " << okunan.toStdString();
+  }
+  EXPECT_TRUE(mesajlar_.empty());
 }
 
 TEST_F(AnaFormMenüsü, SolVeOrtaTıklamaMenüyüAçmaz) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 
 #include "bul_sonucu_formu.h"
 #include "cups_pdf_kuyrugu.h"
@@ -77,6 +78,55 @@ TEST_F(BulSonucuMenüsü, YazdırSeçilenSureninBaşlığıVeTümAyetle) {
   d.AyetMetniKutusu->SetSelLength(4);
   const QDateTime önce = QDateTime::currentDateTime();
   Tıkla(d.AyetMetniKutusu, pencere->SağMenü(), Qt::RightButton, QStringLiteral("Yazdır"));
+  const QString okunan = PdfiBekle(önce, Başlık(d), d.AyetMetniKutusu->Text());
+  EXPECT_TRUE(okunan.isEmpty()) << okunan.toStdString();
+  EXPECT_TRUE(mesajlar_.isEmpty());
+}
+
+// Reaches the verse box by its caption's access key (Alt+M), as a reader without a mouse does.
+void KlavyeyleOdakla(BulSonucuFormu& pencere) {
+  pencere.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&pencere));
+  QTest::keyClick(&pencere, Qt::Key_M, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), pencere.denetimler().AyetMetniKutusu);
+}
+
+TEST_F(BulSonucuMenüsü, MenüTuşuVeShiftF10İmleçteAçarTümünüSeçVeKopyala) {
+  QLineEdit anahtar(QStringLiteral("ibrahim"));
+  auto pencere = PencereyiAç(anahtar, true);
+  ZenginMetinKutusu* kutu = pencere->denetimler().AyetMetniKutusu;
+  for (QKeyCombination tuş : {QKeyCombination(Qt::Key_Menu), Qt::ShiftModifier | Qt::Key_F10}) {
+    KlavyeyleOdakla(*pencere);
+    kutu->SetSelStart(12);
+    const QRect imleç(kutu->viewport()->mapToGlobal(kutu->cursorRect().topLeft()),
+                      kutu->cursorRect().size());
+    const AçılanMenü menü = Tuşla(kutu, pencere->SağMenü(), tuş);
+    ASSERT_TRUE(menü.açıldı) << tuş.key();
+    EXPECT_EQ(menü.yazılar,
+              (QStringList{"Tümünü Seç", "", "Kopyala", "Yazdır", "Word'e Yapıştır"}));
+    EXPECT_NEAR(menü.yer.left(), imleç.left(), 1);
+    EXPECT_TRUE(std::abs(menü.yer.top() - imleç.bottom()) <= 1 ||
+                std::abs(menü.yer.bottom() - imleç.bottom()) <= 1)
+        << "menu " << menü.yer.top() << "-" << menü.yer.bottom() << ", caret " << imleç.top() << "-"
+        << imleç.bottom();
+  }
+  Tuşla(kutu, pencere->SağMenü(), Qt::Key_Menu, QStringLiteral("Tümünü Seç"));
+  EXPECT_EQ(kutu->SelLength(), kutu->Text().size());
+  Tuşla(kutu, pencere->SağMenü(), Qt::ShiftModifier | Qt::Key_F10, QStringLiteral("Kopyala"));
+  EXPECT_EQ(QApplication::clipboard()->text(), kutu->Text());
+}
+
+TEST_F(BulSonucuMenüsü, KlavyeyleAçılanMenüKutuyuYazdırır) {
+  const QString neden = CupsPdfKuyruğunuHazırla();
+  if (!neden.isEmpty()) GTEST_SKIP() << neden.toStdString();
+  QLineEdit anahtar(QStringLiteral("ibrahim"));
+  auto pencere = PencereyiAç(anahtar, true);
+  const BulSonucuDenetimleri& d = pencere->denetimler();
+  d.SureListesi->setCurrentRow(2);
+  KlavyeyleOdakla(*pencere);
+  const QDateTime önce = QDateTime::currentDateTime();
+  ASSERT_TRUE(
+      Tuşla(d.AyetMetniKutusu, pencere->SağMenü(), Qt::Key_Menu, QStringLiteral("Yazdır")).açıldı);
   const QString okunan = PdfiBekle(önce, Başlık(d), d.AyetMetniKutusu->Text());
   EXPECT_TRUE(okunan.isEmpty()) << okunan.toStdString();
   EXPECT_TRUE(mesajlar_.isEmpty());
