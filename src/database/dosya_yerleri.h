@@ -10,9 +10,9 @@
 // The user's own folder of the program's files: $XDG_DATA_HOME/Pirimtel/Selvaran.
 QString KullanıcıVeriKlasörü();
 
-// Whether this user may change the file where it lies: the file allows writing by its mode (an
-// installed file is read-only even for root) and the user may write the file and its folder
-// (the workgroup keeps its log beside it).
+// Whether this user may change the file where it lies: its mode lets someone write it (a file
+// made read-only for all is left alone, by root too) and the user may write the file and its
+// folder (the workgroup keeps its log beside it).
 bool YerindeYazılabilirMi(const QString& yol);
 
 // The workgroup the account steps work on, for the workgroup file beside the program.
