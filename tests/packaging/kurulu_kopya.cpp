@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <stdexcept>
 
 #include "kimlik.h"
@@ -80,6 +81,18 @@ QProcessEnvironment KuruluKopya::ortam(const Kullanıcı& kullanıcı) const {
   o.insert(QStringLiteral("HOME"), kullanıcı.ev());
   o.insert(QStringLiteral("XDG_RUNTIME_DIR"), kullanıcı.ev() + QStringLiteral("/calisma"));
   o.insert(QStringLiteral("TMPDIR"), kullanıcı.ev() + QStringLiteral("/gecici"));
+  // Under the sanitizers the leak suppressions must be readable by the user: a copy goes along
+  // in the user's home.
+  QString sızıntı = o.value(QStringLiteral("LSAN_OPTIONS"));
+  static const QRegularExpression bastırma(QStringLiteral("suppressions=([^:]+)"));
+  const auto eşleşme = bastırma.match(sızıntı);
+  if (eşleşme.hasMatch()) {
+    const QString kopya = kullanıcı.ev() + QStringLiteral("/lsan.supp");
+    if (!QFile::exists(kopya)) QFile::copy(eşleşme.captured(1), kopya);
+    QFile::setPermissions(kopya, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    o.insert(QStringLiteral("LSAN_OPTIONS"),
+             sızıntı.replace(eşleşme.capturedStart(1), eşleşme.capturedLength(1), kopya));
+  }
   return o;
 }
 
