@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test test-san bench fuzz format clean
+.PHONY: all deps configure build run test test-san bench fuzz format clean package install
 
 all: build
 
@@ -22,6 +22,17 @@ build: configure
 run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target selvaran veri
 	@scripts/run.sh $(BUILD)/bin/selvaran
+
+# The Debian package $(BUILD)/selvaran_<version>_<arch>.deb, made from the install rules below.
+package: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target selvaran veri
+	@cd $(BUILD) && cpack -G DEB
+
+# The program, its data files, menu entry and icon under PREFIX (DESTDIR honoured).
+PREFIX ?= /usr/local
+install: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target selvaran veri
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 test: build
 	@QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -8,8 +8,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libsqlite3-dev libsodium-dev libfontconfig-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core xdotool x11-apps imagemagick openbox
+  xvfb xauth fonts-dejavu-core xdotool x11-apps x11-utils imagemagick openbox
   cups-daemon cups-client poppler-utils
+  librsvg2-bin desktop-file-utils appstream
   libreoffice-writer-nogui
 )
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

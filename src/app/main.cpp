@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QTextStream>
 
 #include "ana_form.h"
@@ -14,6 +17,16 @@ int KomutSatırındanAra(int argc, char** argv) {
   QTextStream hata(stderr);
   return KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata);
 }
+
+// Every window of the program bears its icon, at each size it was rendered in; the menu entry
+// of an installation bears the same name.
+void SimgeyiKur() {
+  QIcon simge;
+  for (const QFileInfo& dosya : QDir(QStringLiteral(":/simge")).entryInfoList(QDir::Files))
+    simge.addFile(dosya.filePath());
+  QApplication::setWindowIcon(simge);
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.pirimtel.Selvaran"));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +39,7 @@ int main(int argc, char** argv) {
     return KullanımıYaz(başlatma, çıktı, hata);
   }
   QApplication uygulama(argc, argv);
+  SimgeyiKur();
   if (!Main(AnaFormAdımları())) return 0;
   return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "baglanti.h"
 
+#include "dosya_yerleri.h"
+
 std::unique_ptr<ÇalışmaAlanı> KuranÇalışmaAlanı;
 Veritabanı* KuranVeritabanı = nullptr;
 QString SorguMetni;
@@ -10,11 +12,29 @@ Kimlik& EtkinKimlik() {
   return kimlik;
 }
 
-void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik) {
-  EtkinKimlik() = kimlik;
-  Motor().SetSystemDB(programKlasörü + "Zedoz");
+namespace {
+// The administrator's workspace.  The user's copy of the workgroup is the user's to lose: one
+// that cannot be opened, or no longer knows the administrator, is made again from the installed
+// file once.
+std::unique_ptr<ÇalışmaAlanı> yöneticiAlanı(const ÇalışmaGrubuYeri& grup, const QString& kurulan,
+                                            const Kimlik& kimlik) {
+  try {
+    return Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+  } catch (const MotorHatası&) {
+    if (!grup.kopya) throw;
+  }
+  KopyayıYenile(kurulan, grup.yol);
+  return Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+}
+}  // namespace
 
-  KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik, bool özel) {
+  EtkinKimlik() = kimlik;
+  const QString kurulan = programKlasörü + "Zedoz";
+  const ÇalışmaGrubuYeri grup = ÇalışmaGrubunuBul(kurulan);
+  Motor().SetSystemDB(grup.yol);
+
+  KuranÇalışmaAlanı = yöneticiAlanı(grup, kurulan, kimlik);
   Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();
   bool var = false;
   for (int i = 0; i < hesaplar.Count() && !var; ++i) var = hesaplar.Name(i) == kimlik.programHesabı;
@@ -36,7 +56,7 @@ void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik) {
   }
   KuranÇalışmaAlanı->Close();
   KuranÇalışmaAlanı = std::move(program);
-  KuranVeritabanı = &KuranÇalışmaAlanı->OpenDatabase(programKlasörü + "Zedoz.mde", true, true,
+  KuranVeritabanı = &KuranÇalışmaAlanı->OpenDatabase(programKlasörü + "Zedoz.mde", özel, true,
                                                      ";PWD=" + kimlik.veritabanıParolası);
 }
 

@@ -18,9 +18,10 @@ extern QString SorguMetni;
 extern std::unique_ptr<KayıtKümesi> BulunanSureKümesi;
 
 // Opening at start-up: the workgroup file and the database from programKlasörü (ending in a
-// path separator), the account steps, then the read-only exclusive opening.  Engine errors
-// propagate as MotorHatası.
-void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik);
+// path separator), the account steps, then the read-only opening, exclusive unless özel is
+// false.  The account steps work on the user's own copy of the workgroup when the user may not
+// write the one in the folder.  Engine errors propagate as MotorHatası.
+void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik, bool özel = true);
 
 // Closing at exit: every step runs on its own; a failing step is skipped.
 void BağlantıyıKapat(const Kimlik& kimlik);

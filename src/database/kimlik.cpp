@@ -28,13 +28,23 @@ MotorHatası eksik() {
                                                   ") bulunamadı ya da eksik.");
 }
 
+MotorHatası okunamıyor() {
+  return MotorHatası(HataNo::İzinYok, "Kurulum ayarları dosyası (" +
+                                          QString::fromLatin1(KimlikDosyasıAdı) +
+                                          ") var, ancak bu kullanıcının onu okuma izni yok.");
+}
+
 }  // namespace
 
 KimlikOkuması KimlikDosyasınıOku(const QString& yol) {
   KimlikOkuması okuma;
   const QFileInfo bilgi(yol);
-  if (!bilgi.isFile() || !bilgi.isReadable()) {
+  if (!bilgi.isFile()) {
     okuma.durum = KimlikOkuması::Okunamadı;
+    return okuma;
+  }
+  if (!bilgi.isReadable()) {
+    okuma.durum = KimlikOkuması::İzinYok;
     return okuma;
   }
   QSettings ayarlar(yol, QSettings::IniFormat);
@@ -57,6 +67,7 @@ KimlikOkuması KimlikDosyasınıOku(const QString& yol) {
 
 Kimlik KimlikOku(const QString& yol) {
   KimlikOkuması okuma = KimlikDosyasınıOku(yol);
+  if (okuma.durum == KimlikOkuması::İzinYok) throw okunamıyor();
   if (okuma.durum != KimlikOkuması::Tamam) throw eksik();
   return okuma.kimlik;
 }

@@ -19,13 +19,15 @@ inline const char* const KimlikDosyasıAdı = "Zedoz.kimlik";
 
 // Reading the file, with the reason when it cannot be used.
 struct KimlikOkuması {
-  enum Durum { Tamam, Okunamadı, BiçimHatalı, DeğerEksik } durum = Tamam;
+  // Okunamadı: no such file; İzinYok: the file is there but this user may not read it.
+  enum Durum { Tamam, Okunamadı, İzinYok, BiçimHatalı, DeğerEksik } durum = Tamam;
   QString eksikAnahtar;  // with DeğerEksik: the first key without a value
   Kimlik kimlik;
 };
 KimlikOkuması KimlikDosyasınıOku(const QString& yol);
 
-// Reads the file; fails with a MotorHatası (DosyaBulunamadı) when it is missing or incomplete.
+// Reads the file; fails with a MotorHatası: İzinYok when this user may not read it,
+// DosyaBulunamadı when it is missing or incomplete.
 Kimlik KimlikOku(const QString& yol);
-// Writes the file with owner-only permissions.
+// Writes the file with owner-only permissions (an installation makes it readable by all).
 void KimlikYaz(const QString& yol, const Kimlik& kimlik);

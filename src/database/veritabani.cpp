@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "desen_islevi.h"
+#include "dosya_yerleri.h"
 #include "motor.h"
 #include "parola.h"
 #include "sqlite_tutamagi.h"
@@ -30,8 +31,15 @@ QString bağlantıParolası(const QString& connect) {
   return {};
 }
 
+// The lock is taken on a file of the user's own, so the opening is exclusive for each user: a
+// second process of the same user cannot open the file, another user can.  Without a folder of
+// the user's, the data file itself is locked, for everyone.
 int özelKilitAl(const QString& yol) {
-  const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
+  const QString kilit = ÖzelKilitDosyası(yol);
+  int fd = kilit.isEmpty()
+               ? -1
+               : ::open(QFile::encodeName(kilit).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);

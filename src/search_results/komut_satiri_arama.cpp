@@ -79,7 +79,8 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
   std::optional<Kimlik> kimlik;
   try {
     kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
-    BağlantıyıAç(programKlasörü, *kimlik);
+    // The file never changes: the search reads it beside the user's open window.
+    BağlantıyıAç(programKlasörü, *kimlik, false);
     sonuç = Yanıtla(*istek, out, err);
   } catch (const MotorHatası& h) {
     Bildir(err, h.numara(), h.açıklama());

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/file.h>
 
 #include <QFile>
 #include <stdexcept>
@@ -63,9 +62,11 @@ TEST_F(KlasördenBaşlatma, KimlikDosyasıYoksaDosyaBulunamadıRaporlanır) {
 }
 
 TEST_F(KlasördenBaşlatma, BaşkasınınTuttuğuVeritabanıKullanımdaKoduylaRaporlanır) {
-  QFile tutulan(veri.yol("Zedoz.mde"));
-  ASSERT_TRUE(tutulan.open(QIODevice::ReadOnly));
-  ASSERT_EQ(::flock(tutulan.handle(), LOCK_EX | LOCK_NB), 0);
+  // Held the way a running copy of the same user holds it.
+  const Kimlik kimlik = KimlikOku(veri.yol(KimlikDosyasıAdı));
+  Motor().SetSystemDB(veri.yol("Zedoz"));
+  auto tutan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+  tutan->OpenDatabase(veri.yol("Zedoz.mde"), true, true, ";PWD=" + kimlik.veritabanıParolası);
   EXPECT_FALSE(Başlat());
   ASSERT_EQ(kayıtçı.mesajlar.size(), 1u);
   EXPECT_EQ(RaporKodu(kayıtçı.mesajlar[0].metin), HataNo::DosyaKullanımda);

@@ -12,6 +12,8 @@ Kimlik KurulumuOku(const QString& yol) {
       break;
     case KimlikOkuması::Okunamadı:
       throw DerlemeHatası(QStringLiteral("%1: dosya okunamadı").arg(ad));
+    case KimlikOkuması::İzinYok:
+      throw DerlemeHatası(QStringLiteral("%1: dosyayı okuma izni yok").arg(ad));
     case KimlikOkuması::BiçimHatalı:
       throw DerlemeHatası(QStringLiteral("%1: dosya INI biçiminde değil").arg(ad));
     case KimlikOkuması::DeğerEksik:

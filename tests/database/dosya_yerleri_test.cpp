@@ -1,0 +1,190 @@
+// An installed program's folder cannot be written by its users: the account steps work on the
+// user's own copy of the workgroup, the exclusive opening holds per user, and a credentials file
+// the user may not read says so.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "baglanti.h"
+#include "dosya_yerleri.h"
+#include "veri_kopyasi.h"
+
+namespace {
+
+// An ordinary user for the cases that need one; the tests run as root here and in CI.
+constexpr uid_t BaşkaKullanıcı = 64011;
+
+QByteArray özet(const QString& yol) {
+  QFile dosya(yol);
+  if (!dosya.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList hesaplar(const QString& çalışmaGrubu, const Kimlik& kimlik) {
+  Motor().SetSystemDB(çalışmaGrubu);
+  auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+  return alan->Users().Adlar();
+}
+
+int hataNumarası(const std::function<void()>& iş) {
+  try {
+    iş();
+  } catch (const MotorHatası& hata) {
+    return hata.numara();
+  }
+  return 0;
+}
+
+const QStringList Yerleşik{"admin", "Creator", "Engine"};
+
+// Runs iş in a child process as BaşkaKullanıcı with its own home; the child's exit code is
+// iş's answer.
+int BaşkaKullanıcıOlarak(const std::function<int()>& iş) {
+  QTemporaryDir ev;
+  if (::chown(QFile::encodeName(ev.path()).constData(), BaşkaKullanıcı, BaşkaKullanıcı) != 0)
+    return -1;
+  const pid_t çocuk = fork();
+  if (çocuk == 0) {
+    qputenv("HOME", QFile::encodeName(ev.path()));
+    if (::setgid(BaşkaKullanıcı) != 0 || ::setuid(BaşkaKullanıcı) != 0) _exit(99);
+    int kod = 98;
+    try {
+      kod = iş();
+    } catch (...) {
+    }
+    _exit(kod);
+  }
+  int durum = 0;
+  if (waitpid(çocuk, &durum, 0) != çocuk || !WIFEXITED(durum)) return -1;
+  return WEXITSTATUS(durum);
+}
+
+class DosyaYerleri : public ::testing::Test {
+ protected:
+  void SetUp() override { QDir(KullanıcıVeriKlasörü()).removeRecursively(); }
+  void TearDown() override {
+    BağlantıyıKapat(EtkinKimlik());
+    QDir(KullanıcıVeriKlasörü()).removeRecursively();
+  }
+  // The workgroup as an installation leaves it: no write bit in its mode, which binds root too.
+  void SaltOkunurKur() {
+    QFile::setPermissions(veri.yol("Zedoz"),
+                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  }
+  QString kopya() const { return KullanıcıVeriKlasörü() + "/Zedoz"; }
+
+  VeriKopyası veri;
+  Kimlik kimlik = KimlikOku(veri.yol("Zedoz.kimlik"));
+};
+
+}  // namespace
+
+TEST_F(DosyaYerleri, YazılabilenÇalışmaGrubuYerindeDeğişirKopyaYapılmaz) {
+  BağlantıyıAç(veri.klasör(), kimlik);
+  EXPECT_EQ(Motor().SystemDB(), veri.yol("Zedoz"));
+  EXPECT_EQ(hesaplar(veri.yol("Zedoz"), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
+  BağlantıyıKapat(kimlik);
+  EXPECT_EQ(hesaplar(veri.yol("Zedoz"), kimlik), Yerleşik);
+  EXPECT_FALSE(QFile::exists(kopya()));
+}
+
+TEST_F(DosyaYerleri, SaltOkunurÇalışmaGrubuYerineKullanıcınınKopyasıDeğişir) {
+  SaltOkunurKur();
+  const QByteArray önce = özet(veri.yol("Zedoz"));
+  BağlantıyıAç(veri.klasör(), kimlik);
+  EXPECT_EQ(Motor().SystemDB(), kopya());
+  EXPECT_EQ(hesaplar(kopya(), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
+  BağlantıyıKapat(kimlik);
+  EXPECT_EQ(hesaplar(kopya(), kimlik), Yerleşik);
+  EXPECT_EQ(özet(veri.yol("Zedoz")), önce);
+  // Nothing beside the installed files either: no log of the workgroup.
+  EXPECT_EQ(QDir(veri.klasör()).entryList(QDir::Files),
+            (QStringList{"Zedoz", "Zedoz.kimlik", "Zedoz.mde"}));
+}
+
+TEST_F(DosyaYerleri, BozukKopyaKurulanDosyadanYenilenir) {
+  const struct {
+    const char* ad;
+    std::function<QByteArray(const QByteArray&)> boz;
+  } bozukluklar[] = {
+      {"çöp", [](const QByteArray&) { return QByteArray(4096, 'x'); }},
+      {"boş", [](const QByteArray&) { return QByteArray(); }},
+      {"yarısı", [](const QByteArray& k) { return k.left(k.size() / 2); }},
+  };
+  SaltOkunurKur();
+  QFile kurulan(veri.yol("Zedoz"));
+  ASSERT_TRUE(kurulan.open(QIODevice::ReadOnly));
+  const QByteArray özgün = kurulan.readAll();
+  for (const auto& b : bozukluklar) {
+    SCOPED_TRACE(b.ad);
+    QDir().mkpath(KullanıcıVeriKlasörü());
+    QFile bozuk(kopya());
+    ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bozuk.write(b.boz(özgün));
+    bozuk.close();
+
+    EXPECT_EQ(hataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), 0);
+    EXPECT_NE(KuranVeritabanı, nullptr);
+    BağlantıyıKapat(kimlik);
+    EXPECT_EQ(hesaplar(kopya(), kimlik), Yerleşik);
+  }
+}
+
+TEST_F(DosyaYerleri, ÖzelAçılışKullanıcıBaşınaGeçerli) {
+  BağlantıyıAç(veri.klasör(), kimlik);
+  const QString pwd = ";PWD=" + kimlik.veritabanıParolası;
+  Motor().SetSystemDB(veri.yol("Zedoz"));
+  auto alan = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası);
+  // The same user: a second exclusive opening is refused, a plain one reads beside it.
+  EXPECT_EQ(hataNumarası([&] { alan->OpenDatabase(veri.yol("Zedoz.mde"), true, true, pwd); }),
+            HataNo::DosyaKullanımda);
+  Veritabanı& okuyucu = alan->OpenDatabase(veri.yol("Zedoz.mde"), false, true, pwd);
+  EXPECT_EQ(okuyucu.OpenRecordset("SELECT * FROM [SureListesiTablosu] WHERE [KurandakiSirasi]=1")
+                ->Alan("SureAdi"),
+            QString("Fatiha"));
+  alan->Close();
+
+  if (geteuid() != 0) GTEST_SKIP() << "another user needs root";
+  // Another user runs the program through the same files at the same time.
+  ::chmod(QFile::encodeName(veri.klasör()).constData(), 0755);
+  for (const char* ad : {"Zedoz", "Zedoz.mde", "Zedoz.kimlik"})
+    ::chmod(QFile::encodeName(veri.yol(ad)).constData(), 0644);
+  const int kod = BaşkaKullanıcıOlarak([&] {
+    const int numara = hataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); });
+    BağlantıyıKapat(kimlik);
+    return numara == 0 ? 0 : numara == HataNo::DosyaKullanımda ? 42 : 1;
+  });
+  EXPECT_EQ(kod, 0);
+  EXPECT_EQ(hesaplar(veri.yol("Zedoz"), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
+}
+
+TEST(KimlikOkuma, OkunamayanDosyaKendiMesajıylaYokDenmez) {
+  if (geteuid() != 0) GTEST_SKIP() << "another user needs root";
+  VeriKopyası veri;
+  ::chmod(QFile::encodeName(veri.klasör()).constData(), 0711);
+  const QString yol = veri.yol(KimlikDosyasıAdı);
+  const QString yok = veri.yol("yok.kimlik");
+  const int kod = BaşkaKullanıcıOlarak([&] {
+    if (KimlikDosyasınıOku(yol).durum != KimlikOkuması::İzinYok) return 1;
+    if (KimlikDosyasınıOku(yok).durum != KimlikOkuması::Okunamadı) return 2;
+    try {
+      KimlikOku(yol);
+    } catch (const MotorHatası& h) {
+      if (h.numara() != HataNo::İzinYok) return 3;
+      if (h.açıklama() !=
+          "Kurulum ayarları dosyası (Zedoz.kimlik) var, ancak bu kullanıcının onu okuma izni yok.")
+        return 4;
+      return 0;
+    }
+    return 5;
+  });
+  EXPECT_EQ(kod, 0);
+}

@@ -1,0 +1,163 @@
+#include "kurulu_kopya.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <stdexcept>
+
+#include "kimlik.h"
+#include "motor.h"
+
+namespace {
+constexpr int BeklemeMs = 30000;
+
+void sahiplen(const QString& yol, uid_t uid) {
+  if (::chown(QFile::encodeName(yol).constData(), uid, uid) != 0)
+    throw std::runtime_error("chown failed");
+}
+}  // namespace
+
+Kullanıcı::Kullanıcı(uid_t uid) : uid_(uid) {
+  if (!ev_.isValid()) throw std::runtime_error("no temporary folder");
+  for (const char* klasör : {"calisma", "gecici"}) {
+    QDir(ev()).mkdir(QString::fromLatin1(klasör));
+    sahiplen(ev() + u'/' + QString::fromLatin1(klasör), uid);
+  }
+  // A runtime folder must be its owner's alone.
+  QFile::setPermissions(ev() + QStringLiteral("/calisma"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  sahiplen(ev(), uid);
+}
+
+void KuruluKopya::SetUp() {
+  if (geteuid() != 0) GTEST_SKIP() << "ordinary users are made with setpriv, which needs root";
+  UçtanUçDüzenek::SetUp();
+  if (IsSkipped()) return;
+  ASSERT_TRUE(kök_.isValid());
+  ::chmod(QFile::encodeName(kök_.path()).constData(), 0755);
+  QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+  ortam.insert(QStringLiteral("DESTDIR"), kök_.path());
+  const KomutSonucu kurulum =
+      Çalıştır(QStringLiteral("cmake"),
+               {"--install", QStringLiteral(SELVARAN_DERLEME_KLASORU), "--prefix", "/usr"}, ortam);
+  ASSERT_EQ(kurulum.kod, 0) << kurulum.hata.toStdString();
+  kurulumdaki_ = Özetler();
+  ASSERT_TRUE(kurulumdaki_.contains(QStringLiteral("/usr/lib/selvaran/Zedoz")));
+}
+
+QString KuruluKopya::kurulu(const QString& ad) const {
+  return kök_.path() + QStringLiteral("/usr/lib/selvaran/") + ad;
+}
+
+QMap<QString, QByteArray> KuruluKopya::Özetler() const {
+  QMap<QString, QByteArray> özetler;
+  QDirIterator it(kök_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo bilgi(it.next());
+    const QString yer = bilgi.filePath().mid(kök_.path().size());
+    if (bilgi.isSymLink()) {
+      özetler.insert(yer, QFile::encodeName(bilgi.symLinkTarget()));
+    } else if (bilgi.isFile()) {
+      QFile dosya(bilgi.filePath());
+      if (dosya.open(QIODevice::ReadOnly))
+        özetler.insert(yer, QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha256));
+    }
+  }
+  return özetler;
+}
+
+QProcessEnvironment KuruluKopya::ortam(const Kullanıcı& kullanıcı) const {
+  QProcessEnvironment o = ekran_->ortam();
+  // The user's own places, none of the test process's.
+  for (const char* ad : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+    o.remove(QString::fromLatin1(ad));
+  o.insert(QStringLiteral("HOME"), kullanıcı.ev());
+  o.insert(QStringLiteral("XDG_RUNTIME_DIR"), kullanıcı.ev() + QStringLiteral("/calisma"));
+  o.insert(QStringLiteral("TMPDIR"), kullanıcı.ev() + QStringLiteral("/gecici"));
+  // Under the sanitizers the leak suppressions must be readable by the user: a copy goes along
+  // in the user's home.
+  QString sızıntı = o.value(QStringLiteral("LSAN_OPTIONS"));
+  static const QRegularExpression bastırma(QStringLiteral("suppressions=([^:]+)"));
+  const auto eşleşme = bastırma.match(sızıntı);
+  if (eşleşme.hasMatch()) {
+    const QString kopya = kullanıcı.ev() + QStringLiteral("/lsan.supp");
+    if (!QFile::exists(kopya)) QFile::copy(eşleşme.captured(1), kopya);
+    QFile::setPermissions(kopya, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    o.insert(QStringLiteral("LSAN_OPTIONS"),
+             sızıntı.replace(eşleşme.capturedStart(1), eşleşme.capturedLength(1), kopya));
+  }
+  return o;
+}
+
+QStringList KuruluKopya::komut(const Kullanıcı& kullanıcı, const QStringList& argümanlar) const {
+  const QString kim = QString::number(kullanıcı.uid());
+  return QStringList{"--reuid=" + kim, "--regid=" + kim, "--clear-groups", "--",
+                     kök_.path() + QStringLiteral("/usr/bin/selvaran")} +
+         argümanlar;
+}
+
+std::unique_ptr<QProcess> KuruluKopya::Başlat(const Kullanıcı& kullanıcı) const {
+  auto süreç = std::make_unique<QProcess>();
+  süreç->setProcessEnvironment(ortam(kullanıcı));
+  süreç->setWorkingDirectory(kullanıcı.ev());
+  süreç->setProcessChannelMode(QProcess::ForwardedChannels);
+  süreç->start(QStringLiteral("setpriv"), komut(kullanıcı, {}));
+  if (!süreç->waitForStarted(BeklemeMs)) throw std::runtime_error("the program did not start");
+  return süreç;
+}
+
+KomutSonucu KuruluKopya::Ara(const Kullanıcı& kullanıcı, const QStringList& argümanlar) const {
+  return Çalıştır(QStringLiteral("setpriv"), komut(kullanıcı, QStringList{"--ara"} + argümanlar),
+                  ortam(kullanıcı));
+}
+
+QStringList KuruluKopya::Hesaplar(const Kullanıcı& kullanıcı) const {
+  const Kimlik kimlik = KimlikOku(kurulu(QString::fromUtf8(KimlikDosyasıAdı)));
+  Motor().SetSystemDB(kullanıcı.çalışmaGrubu());
+  auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+  const QStringList adlar = alan->Users().Adlar();
+  alan->Close();
+  return adlar;
+}
+
+void KuruluKopya::SimgeyiDenetle(const QString& pencere) const {
+  const KomutSonucu xprop = Çalıştır(
+      QStringLiteral("xprop"),
+      {"-notype", "-len", "4000000", "-id", pencere, "32c", "_NET_WM_ICON"}, ekran_->ortam());
+  ASSERT_EQ(xprop.kod, 0) << xprop.hata.toStdString();
+  const auto eşittir = xprop.çıktı.indexOf(u'=');
+  ASSERT_GT(eşittir, 0) << "no icon: " << xprop.çıktı.toStdString();
+  std::vector<quint32> değerler;
+  for (const QString& s : xprop.çıktı.mid(eşittir + 1).split(u','))
+    değerler.push_back(s.trimmed().toUInt());
+  int resimler = 0;
+  for (size_t i = 0; i + 2 <= değerler.size(); ++resimler) {
+    const int g = static_cast<int>(değerler[i]);
+    const int y = static_cast<int>(değerler[i + 1]);
+    i += 2;
+    ASSERT_LE(i + size_t(g) * size_t(y), değerler.size());
+    const QImage çizilen = QImage(QStringLiteral(SELVARAN_SIMGE_KLASORU "/%1.png").arg(g))
+                               .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(çizilen.size(), QSize(g, y)) << "a picture of a size never rendered: " << g;
+    int fark = 0;
+    for (int sy = 0; sy < y; ++sy)
+      for (int sx = 0; sx < g; ++sx) {
+        const QRgb a = değerler[i + size_t(sy) * size_t(g) + size_t(sx)];
+        const QRgb b = çizilen.pixel(sx, sy);
+        if (qAlpha(a) == 0 && qAlpha(b) == 0) continue;
+        fark = std::max({fark, std::abs(qAlpha(a) - qAlpha(b)), std::abs(qRed(a) - qRed(b)),
+                         std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+      }
+    // Premultiplying and back may move a half-transparent edge by a step or two.
+    EXPECT_LE(fark, 2) << "the " << g << "x" << y << " picture is not the program's icon";
+    i += size_t(g) * size_t(y);
+  }
+  EXPECT_GT(resimler, 0);
+}

@@ -1,0 +1,221 @@
+// The Debian package as a package manager and a desktop meet it: its file list and owners, its
+// control fields, and its menu entry, metainfo, icons and copyright checked by their own tools.
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "komut.h"
+#include "veri_kopyasi.h"
+
+namespace {
+
+const QString Paket = QStringLiteral(SELVARAN_PAKET);
+const QString Kimlik = QStringLiteral("com.pirimtel.Selvaran");
+const int SimgeBoyutları[] = {16, 24, 32, 48, 64, 128, 256};
+
+// One entry of `dpkg-deb -c`: mode, owner, and where a link points.
+struct Girdi {
+  QString kip;
+  QString sahip;
+  QString hedef;
+};
+
+QMap<QString, Girdi> İçindekiler() {
+  const KomutSonucu liste = Çalıştır("dpkg-deb", {"-c", Paket});
+  EXPECT_EQ(liste.kod, 0) << liste.hata.toStdString();
+  QMap<QString, Girdi> girdiler;
+  static const QRegularExpression satır(
+      R"(^(\S+)\s+(\S+)\s+\d+\s+\S+\s+\S+\s+\.(/\S*?)/?(?: -> (\S+))?$)");
+  for (const QString& s : liste.çıktı.split(u'\n', Qt::SkipEmptyParts)) {
+    const auto eşleşme = satır.match(s);
+    EXPECT_TRUE(eşleşme.hasMatch()) << s.toStdString();
+    if (eşleşme.hasMatch() && !eşleşme.captured(1).startsWith(u'd'))
+      girdiler.insert(eşleşme.captured(3),
+                      {eşleşme.captured(1), eşleşme.captured(2), eşleşme.captured(4)});
+  }
+  return girdiler;
+}
+
+QByteArray özet(const QString& yol) {
+  QFile dosya(yol);
+  if (!dosya.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha256);
+}
+
+// The package unpacked once per test into a temporary folder.
+class AçılmışPaket : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QFile::exists(Paket)) << "no package at " << Paket.toStdString();
+    const KomutSonucu açma = Çalıştır("dpkg-deb", {"-x", Paket, kök.path()});
+    ASSERT_EQ(açma.kod, 0) << açma.hata.toStdString();
+  }
+  QString yol(const QString& içeride) const { return kök.path() + içeride; }
+  QString metin(const QString& içeride) const {
+    QFile dosya(yol(içeride));
+    EXPECT_TRUE(dosya.open(QIODevice::ReadOnly)) << içeride.toStdString();
+    return QString::fromUtf8(dosya.readAll());
+  }
+  QTemporaryDir kök;
+};
+
+// The keys of a menu entry's main group, localised ones with their [locale].
+QMap<QString, QString> MenüAnahtarları(const QString& metin) {
+  QMap<QString, QString> anahtarlar;
+  bool ana = false;
+  for (const QString& satır : metin.split(u'\n')) {
+    if (satır.startsWith(u'[')) ana = satır == QStringLiteral("[Desktop Entry]");
+    const auto eşittir = satır.indexOf(u'=');
+    if (ana && eşittir > 0) anahtarlar.insert(satır.left(eşittir), satır.mid(eşittir + 1));
+  }
+  return anahtarlar;
+}
+
+}  // namespace
+
+TEST(Paket, AdıSürümüVeDosyaListesi) {
+  EXPECT_EQ(QFileInfo(Paket).fileName(),
+            QStringLiteral("selvaran_" SELVARAN_SURUM "_" SELVARAN_MIMARI ".deb"));
+  const QString klasör = QStringLiteral("/usr/lib/selvaran/");
+  const QString simgeler = QStringLiteral("/usr/share/icons/hicolor/");
+  QMap<QString, QString> beklenen{
+      {"/usr/bin/selvaran", "l"},
+      {klasör + "selvaran", "-rwxr-xr-x"},
+      {klasör + "Zedoz.mde", "-rw-r--r--"},
+      {klasör + "Zedoz", "-rw-r--r--"},
+      {klasör + "Zedoz.kimlik", "-rw-r--r--"},
+      {"/usr/share/applications/" + Kimlik + ".desktop", "-rw-r--r--"},
+      {"/usr/share/metainfo/" + Kimlik + ".metainfo.xml", "-rw-r--r--"},
+      {simgeler + "scalable/apps/" + Kimlik + ".svg", "-rw-r--r--"},
+      {"/usr/share/doc/selvaran/copyright", "-rw-r--r--"},
+  };
+  for (int boyut : SimgeBoyutları)
+    beklenen.insert(simgeler + QStringLiteral("%1x%1/apps/").arg(boyut) + Kimlik + ".png",
+                    "-rw-r--r--");
+
+  const QMap<QString, Girdi> girdiler = İçindekiler();
+  // Exactly these: no test program, no build leftovers.
+  EXPECT_EQ(girdiler.keys(), beklenen.keys());
+  for (auto it = girdiler.cbegin(); it != girdiler.cend(); ++it) {
+    SCOPED_TRACE(it.key().toStdString());
+    EXPECT_EQ(it->sahip, QStringLiteral("root/root"));
+    const QString kip = beklenen.value(it.key());
+    if (kip == QStringLiteral("l"))
+      EXPECT_TRUE(it->kip.startsWith(u'l'));
+    else
+      EXPECT_EQ(it->kip, kip);
+  }
+  EXPECT_EQ(girdiler.value("/usr/bin/selvaran").hedef, QStringLiteral("../lib/selvaran/selvaran"));
+}
+
+TEST(Paket, DenetimAlanlarıVePaylaşılanKütüphanelerdenBağımlılıklar) {
+  const auto alan = [](const char* ad) {
+    return Çalıştır("dpkg-deb", {"-f", Paket, QString::fromLatin1(ad)}).çıktı.trimmed();
+  };
+  EXPECT_EQ(alan("Package"), QStringLiteral("selvaran"));
+  EXPECT_EQ(alan("Version"), QStringLiteral(SELVARAN_SURUM));
+  EXPECT_EQ(alan("Architecture"), QStringLiteral(SELVARAN_MIMARI));
+  EXPECT_EQ(alan("Section"), QStringLiteral("education"));
+  // Each library the program links, by the package that holds it, with a version floor.
+  const QString bağımlılıklar = alan("Depends");
+  for (const char* kütüphane :
+       {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6network6", "libqt6printsupport6",
+        "libsqlite3-0", "libsodium23", "libfontconfig1", "libc6", "libstdc++6"})
+    EXPECT_TRUE(bağımlılıklar.contains(QRegularExpression(
+        QStringLiteral("(^|, )%1 \\(>= ").arg(QRegularExpression::escape(kütüphane)))))
+        << kütüphane << " missing in " << bağımlılıklar.toStdString();
+}
+
+TEST_F(AçılmışPaket, VeriDosyalarıDerlenenlerinAynısıProgramÇalışır) {
+  for (const char* ad : {"Zedoz.mde", "Zedoz", "Zedoz.kimlik"})
+    EXPECT_EQ(özet(yol(QStringLiteral("/usr/lib/selvaran/") + ad)), özet(VeriKlasörü() + ad)) << ad;
+  // The packaged (stripped) program runs from the package's folder through its launcher.
+  const KomutSonucu arama = Çalıştır(yol("/usr/bin/selvaran"), {"--ara", "Rabbi", "--sure", "1"});
+  EXPECT_EQ(arama.kod, 0) << arama.hata.toStdString();
+  EXPECT_TRUE(arama.çıktı.startsWith(QStringLiteral("1|2|"))) << arama.çıktı.toStdString();
+}
+
+TEST_F(AçılmışPaket, MenüGirdisiDoğrulanırTürkçeVeKendiDosyalarınıGösterir) {
+  const QString girdi = yol("/usr/share/applications/" + Kimlik + ".desktop");
+  const KomutSonucu denetim = Çalıştır("desktop-file-validate", {girdi});
+  EXPECT_EQ(denetim.kod, 0);
+  EXPECT_EQ(denetim.çıktı + denetim.hata, QString());
+
+  const auto a = MenüAnahtarları(metin("/usr/share/applications/" + Kimlik + ".desktop"));
+  for (const char* anahtar : {"Name[tr]", "GenericName[tr]", "Comment[tr]", "Keywords[tr]"})
+    EXPECT_FALSE(a.value(QString::fromLatin1(anahtar)).isEmpty()) << anahtar;
+  EXPECT_TRUE(a.value("Comment[tr]").contains(QRegularExpression("[çğıöşüİ]")))
+      << a.value("Comment[tr]").toStdString();
+  EXPECT_TRUE(a.value("Keywords[tr]").split(u';').contains(QStringLiteral("ayet")));
+  EXPECT_TRUE(a.value("Categories").split(u';').contains(QStringLiteral("Education")));
+  // It starts the launcher and shows the icon that the package brings.
+  EXPECT_TRUE(QFileInfo(yol("/usr/bin/" + a.value("Exec").section(u' ', 0, 0))).isSymLink());
+  EXPECT_TRUE(
+      QFile::exists(yol("/usr/share/icons/hicolor/scalable/apps/" + a.value("Icon") + ".svg")));
+}
+
+TEST_F(AçılmışPaket, MetaBilgiDoğrulanırTürkçeÖzetVeAçıklamaTaşır) {
+  const QString dosya = "/usr/share/metainfo/" + Kimlik + ".metainfo.xml";
+  const KomutSonucu denetim = Çalıştır("appstreamcli", {"validate", "--no-net", yol(dosya)});
+  EXPECT_EQ(denetim.kod, 0) << denetim.çıktı.toStdString();
+
+  QXmlStreamReader xml(metin(dosya));
+  QMap<QString, QString> türkçe;
+  QString başlatılan;
+  QString sürüm;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QString ad = xml.name().toString();
+    if (ad == u"release") sürüm = xml.attributes().value("version").toString();
+    const bool tr = xml.attributes().value("xml:lang") == u"tr";
+    if (ad == u"launchable") başlatılan = xml.readElementText();
+    if (tr && (ad == u"summary" || ad == u"p")) türkçe[ad] += xml.readElementText().simplified();
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_TRUE(türkçe.value("summary").contains(QStringLiteral("Türkçe")));
+  EXPECT_TRUE(türkçe.value("p").contains(QStringLiteral("ayet")));
+  EXPECT_EQ(başlatılan, Kimlik + ".desktop");
+  EXPECT_TRUE(QFile::exists(yol("/usr/share/applications/" + başlatılan)));
+  EXPECT_EQ(sürüm, QStringLiteral(SELVARAN_SURUM));
+}
+
+TEST_F(AçılmışPaket, SimgelerKendiBoyutlarında) {
+  for (int boyut : SimgeBoyutları) {
+    SCOPED_TRACE(boyut);
+    const QImage kurulan(
+        yol(QStringLiteral("/usr/share/icons/hicolor/%1x%1/apps/").arg(boyut) + Kimlik + ".png"));
+    EXPECT_EQ(kurulan.size(), QSize(boyut, boyut));
+    // The book's pages fill the lower middle at every size.
+    EXPECT_EQ(kurulan.pixelColor(boyut / 4, boyut * 3 / 4).alpha(), 255) << "an empty picture";
+  }
+  QXmlStreamReader svg(metin("/usr/share/icons/hicolor/scalable/apps/" + Kimlik + ".svg"));
+  ASSERT_TRUE(svg.readNextStartElement());
+  EXPECT_EQ(svg.name(), u"svg");
+  EXPECT_EQ(svg.attributes().value("viewBox"), u"0 0 256 256");
+}
+
+TEST_F(AçılmışPaket, TelifDosyasıÜçVeriPaketiniLisanslarıylaAnar) {
+  const QString telif = metin("/usr/share/doc/selvaran/copyright");
+  EXPECT_TRUE(telif.startsWith(
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+  for (const char* paket : {"@kmaslesa/quran_translation-turkish_rowwad_translation_centar",
+                            "quran-json", "quran-meta"})
+    EXPECT_TRUE(telif.contains(QString::fromLatin1(paket))) << paket;
+  // Each licence named for the data file has its own stanza with its text.
+  static const QRegularExpression bölüm(R"(^License: (\S+)\n (.+)$)",
+                                        QRegularExpression::MultilineOption);
+  QStringList lisanslar;
+  for (auto it = bölüm.globalMatch(telif); it.hasNext();) lisanslar << it.next().captured(1);
+  for (const char* lisans : {"ISC", "CC-BY-4.0", "MIT"})
+    EXPECT_TRUE(lisanslar.contains(QString::fromLatin1(lisans))) << lisans;
+  EXPECT_TRUE(telif.contains("License: ISC and CC-BY-4.0 and MIT"));
+}
