@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "deger_etiketi.h"
 #include "program_listesi.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
@@ -22,10 +21,9 @@ namespace {
 constexpr int ÇerçeveGenişliğiTwip = 6 * TwipBirPiksel;
 constexpr int ÇerçeveYüksekliğiTwip = 27 * TwipBirPiksel;
 
-// Labels size themselves to their captions; only the corner is fixed. Every opening of the
-// window sizes and paints them again, so they keep their layouts for the next.
+// Labels size themselves to their captions; only the corner is fixed.
 QLabel* Etiket(QWidget* üst, const QString& başlık, int sol, int tepe) {
-  auto* etiket = new DeğerEtiketi(başlık, üst);
+  auto* etiket = new QLabel(başlık, üst);
   etiket->move(Piksel(sol), Piksel(tepe));
   etiket->adjustSize();
   return etiket;

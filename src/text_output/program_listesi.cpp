@@ -2,11 +2,4 @@
 
 #include <QListWidget>
 
-#include "kaydirma_cubugu_stili.h"
-#include "liste_cizici.h"
-
-void ProgramListesiKur(QListWidget* liste) {
-  liste->setUniformItemSizes(true);
-  ListeÇizici::Kur(liste);
-  KaydırmaÇubuğuStili::Kur(liste);
-}
+void ProgramListesiKur(QListWidget* liste) { liste->setUniformItemSizes(true); }

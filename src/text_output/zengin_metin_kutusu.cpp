@@ -7,8 +7,6 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "kaydirma_cubugu_stili.h"
-
 namespace {
 
 constexpr std::uint32_t SistemRengiBiti = 0x80000000u;
@@ -65,7 +63,6 @@ ZenginMetinKutusu::ZenginMetinKutusu(QWidget* üst) : QTextEdit(üst) {
   QPalette p = palette();
   p.setColor(QPalette::Text, Qt::black);
   setPalette(p);
-  KaydırmaÇubuğuStili::Kur(this);
 }
 
 QString ZenginMetinKutusu::Text() const {
