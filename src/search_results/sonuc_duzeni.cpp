@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include "program_listesi.h"
+#include "renk.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
 #include "zengin_metin_kutusu.h"
