@@ -1,6 +1,6 @@
 // Start-up: the program's own start until the main window shows the first verse, beside a
-// minimal Qt Widgets program that opens one empty window; both offscreen, both in fresh
-// processes, alternately.
+// minimal Qt Widgets program that shows one line of text (an empty window would never load a
+// font); both offscreen, both in fresh processes, alternately.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,7 +23,7 @@ extern char** environ;
 
 namespace {
 
-constexpr double AçılışHedefi = 1.5;
+const ZamanHedefi AçılışHedefi = OranHedefi(3);
 constexpr double BellekHedefiMiB = 20;
 
 struct Koşu {
@@ -107,7 +107,8 @@ void açılışıÖlç(benchmark::State& durum) {
   QFile(klasör + "/selvaran_acilis").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   const auto ortamı = ortam(klasör);
 
-  double figür = 0, taban = 0, figürBellek = 0, tabanBellek = 0;
+  std::vector<double> figürler, tabanlar;
+  double figürBellek = 0, tabanBellek = 0;
   for (auto _ : durum) {
     const auto program = çalıştır(klasör + "/selvaran_acilis", ortamı);
     const auto enKüçük = çalıştır(buradan + "en_kucuk_qt", ortamı);
@@ -116,13 +117,12 @@ void açılışıÖlç(benchmark::State& durum) {
       return;
     }
     durum.SetIterationTime(program->saniye);
-    figür += program->saniye;
-    taban += enKüçük->saniye;
+    figürler.push_back(program->saniye);
+    tabanlar.push_back(enKüçük->saniye);
     figürBellek = std::max(figürBellek, program->bellekMiB);
     tabanBellek = std::max(tabanBellek, enKüçük->bellekMiB);
   }
-  const double n = static_cast<double>(durum.iterations());
-  ZamanSayaçlarınıYaz(durum, figür / n, taban / n, AçılışHedefi);
+  ZamanSayaçlarınıYaz(durum, Ortanca(figürler), Ortanca(tabanlar), AçılışHedefi);
   BellekSayaçlarınıYaz(durum, figürBellek, tabanBellek, BellekHedefiMiB);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double AramaHedefi = 2.0;
+const ZamanHedefi AramaHedefi = OranHedefi(2);
 constexpr int EnUzunSure = 2;
 
 struct İfade {

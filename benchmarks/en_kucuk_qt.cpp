@@ -1,13 +1,13 @@
-// The start-up floor: a Qt Widgets program that opens one empty window and ends once it shows.
+// The start-up floor: a Qt Widgets program that shows one line of text and ends once it shows.
 
 #include <QApplication>
-#include <QWidget>
+#include <QLabel>
 
 #include "ilk_gosterim.h"
 
 int main(int argc, char** argv) {
   QApplication uygulama(argc, argv);
-  QWidget pencere;
+  QLabel pencere(QStringLiteral("Pirimtel - Selvaran"));
   pencere.show();
   İlkGösterimiBekle([&pencere] { return &pencere; });
   return QApplication::exec();

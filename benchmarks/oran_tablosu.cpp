@@ -1,17 +1,19 @@
 #include "oran_tablosu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
+
+enum class Tür { Oran, Süre, BellekFarkı };
 
 struct Satır {
   std::string ad;
   std::string birim;
   double figür;
   double taban;
-  bool fark;  // memory: the goal bounds figure − floor, not figure / floor
+  Tür tür;
   double hedef;
 };
 
@@ -29,7 +31,8 @@ class Raportör : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\n%-44s %12s %12s %8s %8s  %s\n", "figure", "value", "floor", "ratio", "goal", "");
+    std::printf("\n%-48s %12s %12s %8s %9s  %s\n", "figure", "value", "floor", "ratio", "goal",
+                "result");
     for (const Satır& s : satırlar_) yaz(s);
     std::fflush(stdout);
   }
@@ -42,28 +45,44 @@ class Raportör : public benchmark::ConsoleReporter {
     const std::string ad = koşu.run_name.function_name;
     if (koşu.error_occurred) {
       std::printf("%s: %s\n", ad.c_str(), koşu.error_message.c_str());
-      satırlar_.push_back({ad + " (failed)", "", 0, 0, false, 0});
+      satırlar_.push_back({ad, "", 0, 0, Tür::Oran, 0});
       return;
     }
-    if (const double hedef = sayaç(koşu, "hedef"); hedef > 0)
-      satırlar_.push_back(
-          {ad, "ms", sayaç(koşu, "figur_ms"), sayaç(koşu, "taban_ms"), false, hedef});
+    const double figür = sayaç(koşu, "figur_ms");
+    const double taban = sayaç(koşu, "taban_ms");
+    if (const double hedef = sayaç(koşu, "hedef_oran"); hedef > 0)
+      satırlar_.push_back({ad, "ms", figür, taban, Tür::Oran, hedef});
+    if (const double hedef = sayaç(koşu, "hedef_ms"); hedef > 0)
+      satırlar_.push_back({ad, "ms", figür, taban, Tür::Süre, hedef});
     if (const double hedef = sayaç(koşu, "hedef_fark_MiB"); hedef > 0)
       satırlar_.push_back({ad + " peak memory", "MiB", sayaç(koşu, "bellek_MiB"),
-                           sayaç(koşu, "taban_bellek_MiB"), true, hedef});
+                           sayaç(koşu, "taban_bellek_MiB"), Tür::BellekFarkı, hedef});
   }
 
   static void yaz(const Satır& s) {
     if (s.birim.empty()) {
-      std::printf("%-44s %12s\n", s.ad.c_str(), "FAILED");
+      std::printf("%-48s %12s %12s %8s %9s  %s\n", s.ad.c_str(), "-", "-", "-", "-", "failed");
       return;
     }
     const double oran = s.taban > 0 ? s.figür / s.taban : 0;
-    const bool tuttu = s.fark ? s.figür - s.taban <= s.hedef : oran <= s.hedef;
     char hedef[32];
-    std::snprintf(hedef, sizeof hedef, s.fark ? "+%.0f MiB" : "<= %.1f", s.hedef);
-    std::printf("%-44s %9.3f %-3s%9.3f %-3s%7.2fx %8s  %s\n", s.ad.c_str(), s.figür,
-                s.birim.c_str(), s.taban, s.birim.c_str(), oran, hedef, tuttu ? "met" : "MISSED");
+    bool tuttu = false;
+    switch (s.tür) {
+      case Tür::Oran:
+        tuttu = oran <= s.hedef;
+        std::snprintf(hedef, sizeof hedef, "<= %.0fx", s.hedef);
+        break;
+      case Tür::Süre:
+        tuttu = s.figür <= s.hedef;
+        std::snprintf(hedef, sizeof hedef, "<= %.0f ms", s.hedef);
+        break;
+      case Tür::BellekFarkı:
+        tuttu = s.figür - s.taban <= s.hedef;
+        std::snprintf(hedef, sizeof hedef, "+%.0f MiB", s.hedef);
+        break;
+    }
+    std::printf("%-48s %9.3f %-3s%9.3f %-3s%7.2fx %9s  %s\n", s.ad.c_str(), s.figür,
+                s.birim.c_str(), s.taban, s.birim.c_str(), oran, hedef, tuttu ? "met" : "missed");
   }
 
   std::vector<Satır> satırlar_;
@@ -71,11 +90,20 @@ class Raportör : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-void ZamanSayaçlarınıYaz(benchmark::State& durum, double figür, double taban, double hedef) {
+double Ortanca(std::vector<double> örnekler) {
+  if (örnekler.empty()) return 0;
+  const auto orta = örnekler.begin() + static_cast<std::ptrdiff_t>(örnekler.size() / 2);
+  std::nth_element(örnekler.begin(), orta, örnekler.end());
+  if (örnekler.size() % 2 == 1) return *orta;
+  return (*orta + *std::max_element(örnekler.begin(), orta)) / 2;
+}
+
+void ZamanSayaçlarınıYaz(benchmark::State& durum, double figür, double taban, ZamanHedefi hedef) {
   durum.counters["figur_ms"] = figür * 1e3;
   durum.counters["taban_ms"] = taban * 1e3;
   durum.counters["oran"] = taban > 0 ? figür / taban : 0;
-  durum.counters["hedef"] = hedef;
+  if (hedef.oran > 0) durum.counters["hedef_oran"] = hedef.oran;
+  if (hedef.ms > 0) durum.counters["hedef_ms"] = hedef.ms;
 }
 
 void BellekSayaçlarınıYaz(benchmark::State& durum, double figür, double taban, double hedefFark) {

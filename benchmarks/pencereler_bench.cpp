@@ -1,23 +1,30 @@
-// The two windows that answer a click: the result window filled for a phrase found in nearly
-// every sura, and a sura chosen in the main window; each beside the queries they run.
+// What answers a click in the windows: the result window filled for a phrase found in nearly
+// every sura, a sura chosen in the main window, the settings dialog opened, and a search in the
+// current sura with its phrase highlighted; each beside the data it reads.  The goal is half a
+// frame of a 60 Hz screen, whatever the floor.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWindow>
 #include <memory>
 
 #include "ana_form.h"
+#include "ayarlar_formu.h"
 #include "baglanti.h"
 #include "bul_sonucu_formu.h"
 #include "sorgular.h"
+#include "turkce_yazi_tipleri.h"
 #include "veri_oturumu.h"
 #include "yan_yana.h"
 #include "zengin_metin_kutusu.h"
 
 namespace {
 
-constexpr double PencereHedefi = 3.0;
+const ZamanHedefi PencereHedefi = SüreHedefi(8);
 constexpr int EnUzunSure = 2;
 // "ve" stands in every sura of both translations.
 const QString HerSuredekiİfade = QStringLiteral("ve");
@@ -135,12 +142,75 @@ void sureSeçiminiÖlç(benchmark::State& durum) {
       [&] { seç(başka); });
 }
 
+// The settings dialog as the menu opens it, until it is painted; beside the font families it
+// lists, which it asks fontconfig for at every opening.
+void ayarlarPenceresiniÖlç(benchmark::State& durum) {
+  AnaForm& form = anaForm();
+  std::unique_ptr<AyarlarFormu> pencere;
+  const auto aç = [&] {
+    pencere = std::make_unique<AyarlarFormu>(&form);
+    pencere->show();
+    gösterilinceyeKadar(*pencere);
+  };
+  aç();
+  if (pencere->YazıTipiListesi->count() == 0) {
+    durum.SkipWithError("the settings dialog lists no font");
+    return;
+  }
+  YanYanaÖlç(
+      durum, aç, [] { benchmark::DoNotOptimize(TürkçeYazıTipiAileleri()); }, PencereHedefi,
+      [&] { pencere.reset(); });
+  pencere.reset();
+}
+
+// The queries a search in a sura runs: the matching verses, then the first one's texts.
+int suredeAramaSorgularınıAç(int çeviri, const QString& ifade, const QString& sure) {
+  auto bulunan = KuranVeritabanı->OpenRecordset(SuredeAramaSorgusu(çeviri, ifade, sure));
+  const QString ilk = bulunan->Alan("AyetNo");
+  int sayı = 0;
+  for (; !bulunan->Eof(); bulunan->MoveNext()) {
+    benchmark::DoNotOptimize(bulunan->Alan("AyetNo"));
+    ++sayı;
+  }
+  auto ayet = KuranVeritabanı->OpenRecordset(AyetSorgusu(sure, ilk));
+  benchmark::DoNotOptimize(ayet->Alan(ÇeviriAlanı(çeviri)));
+  return sayı;
+}
+
+// The find button in sura 2 for a word in most of its verses, until the first verse is shown
+// with the word marked.
+void suredeVurgulanmışAramayıÖlç(benchmark::State& durum) {
+  AnaForm& form = anaForm();
+  gösterilinceyeKadar(form);
+  form.SureListesi->setCurrentRow(sureSırası(form, EnUzunSure));
+  const QString sure = QString::number(EnUzunSure);
+  const QString ifade = QStringLiteral("Allah");
+  form.ÇeviriSeçeneği1->setChecked(true);
+  form.AnahtarSözcüğeGöreBulKutusu->setText(ifade);
+  const auto ara = [&] {
+    form.BulButonu->click();
+    QCoreApplication::processEvents();  // the boxes are painted
+  };
+  ara();
+  const int sayı = suredeAramaSorgularınıAç(0, ifade, sure);
+  if (form.AyetListesi->count() != sayı || sayı == 0 ||
+      form.AyetMetniKutusu[0]->Text().indexOf(ifade) < 0) {
+    durum.SkipWithError("the search in the sura does not show what it found");
+  } else {
+    YanYanaÖlç(
+        durum, ara, [&] { suredeAramaSorgularınıAç(0, ifade, sure); }, PencereHedefi);
+  }
+  form.TemizleButonu->click();
+}
+
 const bool kayıtlı = [] {
   YanYanaKaydet("result_window_every_sura",
                 [](benchmark::State& d) { sonuçPenceresiniÖlç(d, false); });
   YanYanaKaydet("result_window_first_opening",
                 [](benchmark::State& d) { sonuçPenceresiniÖlç(d, true); });
   YanYanaKaydet("sura_choice_longest", sureSeçiminiÖlç);
+  YanYanaKaydet("settings_dialog_opening", ayarlarPenceresiniÖlç);
+  YanYanaKaydet("search_in_sura_2_highlighted", suredeVurgulanmışAramayıÖlç);
   return true;
 }();
 

@@ -1,8 +1,7 @@
 #include "yan_yana.h"
 
 #include <chrono>
-
-#include "oran_tablosu.h"
+#include <vector>
 
 namespace {
 using Saat = std::chrono::steady_clock;
@@ -11,10 +10,10 @@ double saniye(Saat::duration süre) { return std::chrono::duration<double>(süre
 }  // namespace
 
 void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
-                const std::function<void()>& taban, double hedef,
+                const std::function<void()>& taban, ZamanHedefi hedef,
                 const std::function<void()>& hazırla) {
-  double figürToplam = 0;
-  double tabanToplam = 0;
+  std::vector<double> figürler;
+  std::vector<double> tabanlar;
   for (auto _ : durum) {
     if (hazırla) hazırla();
     const auto t0 = Saat::now();
@@ -23,11 +22,10 @@ void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
     taban();
     const auto t2 = Saat::now();
     durum.SetIterationTime(saniye(t1 - t0));
-    figürToplam += saniye(t1 - t0);
-    tabanToplam += saniye(t2 - t1);
+    figürler.push_back(saniye(t1 - t0));
+    tabanlar.push_back(saniye(t2 - t1));
   }
-  const double n = static_cast<double>(durum.iterations());
-  ZamanSayaçlarınıYaz(durum, figürToplam / n, tabanToplam / n, hedef);
+  ZamanSayaçlarınıYaz(durum, Ortanca(figürler), Ortanca(tabanlar), hedef);
 }
 
 benchmark::internal::Benchmark* YanYanaKaydet(const char* ad,

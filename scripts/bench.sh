@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) into the given folder, runs every benchmark program and prints
-# the table: each figure beside its floor measured in the same run, the ratio and the goal.
+# the table: each figure beside its floor measured in the same run, the ratio, the goal and
+# whether the figure met it.
 # BENCH_ARGS are passed to every program (for example --benchmark_repetitions=3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +32,11 @@ done
 echo
 echo "== all figures"
 machine
-first=1
-for t in "${tables[@]}"; do
-  if [ $first = 1 ]; then echo "$t"; first=0; else echo "$t" | tail -n +2; fi
-done
+all=$(first=1
+  for t in "${tables[@]}"; do
+    if [ $first = 1 ]; then echo "$t"; first=0; else echo "$t" | tail -n +2; fi
+  done)
+echo "$all"
+met=$(echo "$all" | grep -c ' met$' || true)
+total=$(echo "$all" | tail -n +2 | grep -c . || true)
+echo "goals met: $met of $total"

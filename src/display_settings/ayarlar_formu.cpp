@@ -10,9 +10,9 @@
 #include "giris_modulu.h"
 #include "goruntu_ayarlari.h"
 #include "liste_secimi.h"
+#include "renk.h"
 #include "turkce_yazi_tipleri.h"
 #include "twip.h"
-#include "zengin_metin_kutusu.h"
 
 namespace {
 

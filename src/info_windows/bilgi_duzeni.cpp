@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "renk.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
-#include "zengin_metin_kutusu.h"
 
 namespace {
 

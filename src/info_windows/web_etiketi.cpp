@@ -5,8 +5,8 @@
 
 #include "adresler.h"
 #include "olay_baglama.h"
+#include "renk.h"
 #include "twip.h"
-#include "zengin_metin_kutusu.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "goruntu_ayarlari.h"
-#include "zengin_metin_kutusu.h"
+#include "renk.h"
 
 KazınmışÇizgi::KazınmışÇizgi(QWidget* üst) : QWidget(üst) {
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "deger_etiketi.h"
 #include "twip.h"
 
 QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int genişlik,
@@ -14,9 +13,8 @@ QLabel* EtiketKur(QWidget* üst, const QString& metin, int sol, int üst_, int g
   return etiket;
 }
 
-// Its text changes with every sura chosen, so it keeps the layouts of the texts it shows.
 QLabel* DeğerEtiketiKur(QWidget* üst, int sol, int üst_, int genişlik, int yükseklik) {
-  auto* etiket = Yerleştir(new DeğerEtiketi(üst), sol, üst_, genişlik, yükseklik);
+  auto* etiket = Yerleştir(new QLabel(üst), sol, üst_, genişlik, yükseklik);
   QFont kalın = etiket->font();
   kalın.setBold(true);
   etiket->setFont(kalın);

@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "deger_etiketi.h"
 #include "erisim_adi.h"
 #include "kutu_cercevesi.h"
 #include "program_listesi.h"
+#include "renk.h"
 #include "twip.h"
 #include "yazi_sigdirma.h"
 #include "zengin_metin_kutusu.h"
@@ -24,10 +24,9 @@ namespace {
 constexpr int ÇerçeveGenişliğiTwip = 6 * TwipBirPiksel;
 constexpr int ÇerçeveYüksekliğiTwip = 27 * TwipBirPiksel;
 
-// Labels size themselves to their captions; only the corner is fixed. Every opening of the
-// window sizes and paints them again, so they keep their layouts for the next.
+// Labels size themselves to their captions; only the corner is fixed.
 QLabel* Etiket(QWidget* üst, const QString& başlık, int sol, int tepe) {
-  auto* etiket = new DeğerEtiketi(başlık, üst);
+  auto* etiket = new QLabel(başlık, üst);
   etiket->move(Piksel(sol), Piksel(tepe));
   etiket->adjustSize();
   return etiket;

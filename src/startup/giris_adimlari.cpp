@@ -124,11 +124,9 @@ bool KlasördenBaşlat(const QString& programDizini, const AnaPencereAdımları&
         bağlantı.get();
         return true;
       },
+      // Building and showing are one step: a window abandoned while it was built is not shown.
       [&] {
         if (kurmaHatası) std::rethrow_exception(kurmaHatası);
-        return true;
-      },
-      [&] {
         anaPencere.göster();
         gösterildi = true;
         return true;

@@ -30,10 +30,12 @@ void İsteğiKarşıla(QLocalSocket* bağlantı, const QString& başlık,
 }
 }  // namespace
 
-QString TekKopyaAdı(const QString& başlık) {
+QString TekKopyaAdı(const QString& başlık) { return TekKopyaAdı(başlık, getuid()); }
+
+QString TekKopyaAdı(const QString& başlık, unsigned kullanıcı) {
   const QByteArray özet =
       QCryptographicHash::hash(başlık.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-  return QStringLiteral("selvaran-%1-%2").arg(QString::fromLatin1(özet)).arg(getuid());
+  return QStringLiteral("selvaran-%1-%2").arg(QString::fromLatin1(özet)).arg(kullanıcı);
 }
 
 bool ÖncekiKopyayaDevret(const QString& başlık) {

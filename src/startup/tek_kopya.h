@@ -7,6 +7,8 @@
 
 // The local socket's name for the title and the current user.
 QString TekKopyaAdı(const QString& başlık);
+// The same for the user with the given id: each user runs a copy of their own.
+QString TekKopyaAdı(const QString& başlık, unsigned kullanıcı);
 
 // Asks a running copy to bring its window forward.  True when one answered, so this start ends.
 // A socket left behind by a killed copy is removed, and the start goes on.

@@ -7,28 +7,9 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "kaydirma_cubugu_stili.h"
+#include "renk.h"
 
 namespace {
-
-constexpr std::uint32_t SistemRengiBiti = 0x80000000u;
-
-QPalette::ColorRole SistemRengiRolü(std::uint32_t sıra) {
-  switch (sıra) {
-    case 0x05:
-      return QPalette::Base;
-    case 0x08:
-      return QPalette::Text;
-    case 0x0F:
-      return QPalette::Button;
-    case 0x10:
-      return QPalette::Dark;
-    case 0x12:
-      return QPalette::ButtonText;
-    default:
-      return QPalette::WindowText;
-  }
-}
 
 // The format every fresh text starts with: black, regular weight.
 QTextCharFormat VarsayılanBiçim() {
@@ -47,16 +28,6 @@ void SeçimeUygula(QTextEdit& kutu, const QTextCharFormat& biçim) {
 
 }  // namespace
 
-QColor RenkDeğerindenRenk(std::uint32_t renk) {
-  if (renk & SistemRengiBiti) return QApplication::palette().color(SistemRengiRolü(renk & 0xFFFFu));
-  return QColor(renk & 0xFFu, (renk >> 8) & 0xFFu, (renk >> 16) & 0xFFu);
-}
-
-std::uint32_t RenktenRenkDeğeri(const QColor& renk) {
-  return static_cast<std::uint32_t>(renk.red()) | static_cast<std::uint32_t>(renk.green()) << 8 |
-         static_cast<std::uint32_t>(renk.blue()) << 16;
-}
-
 ZenginMetinKutusu::ZenginMetinKutusu(QWidget* üst) : QTextEdit(üst) {
   setReadOnly(true);
   setAcceptRichText(false);
@@ -65,7 +36,6 @@ ZenginMetinKutusu::ZenginMetinKutusu(QWidget* üst) : QTextEdit(üst) {
   QPalette p = palette();
   p.setColor(QPalette::Text, Qt::black);
   setPalette(p);
-  KaydırmaÇubuğuStili::Kur(this);
 }
 
 QString ZenginMetinKutusu::Text() const {

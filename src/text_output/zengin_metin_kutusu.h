@@ -33,7 +33,3 @@ class ZenginMetinKutusu : public QTextEdit {
  private:
   int Uzunluk() const;  // the size of Text()
 };
-
-// 0x00BBGGRR to QColor and back; a value with the top bit set names a system colour.
-QColor RenkDeğerindenRenk(std::uint32_t renk);
-std::uint32_t RenktenRenkDeğeri(const QColor& renk);

@@ -10,8 +10,8 @@
 #include "adres_kaydedici.h"
 #include "fare.h"
 #include "ozellik_torbasi.h"
+#include "renk.h"
 #include "twip.h"
-#include "zengin_metin_kutusu.h"
 
 namespace {
 

@@ -89,7 +89,8 @@ TEST_F(KlasördenBaşlatma, AnaPencereAdımındaGeçersizÇağrıAtlanırBaşkaH
 }
 
 // The window is built while the connection opens; loading and showing wait for it, and the
-// opening's failure is the one reported when both fail.
+// opening's failure is the one reported when both fail.  An invalid call while building
+// abandons the window's step as a whole: a window never built is not shown.
 TEST(AnaPencereAdımları, GöstermeBağlantıyıBeklerAçılışHatasıÖnceRaporlanır) {
   enum class Kurma { Olur, GeçersizÇağrı, Başarısız };
   const struct {
@@ -100,7 +101,7 @@ TEST(AnaPencereAdımları, GöstermeBağlantıyıBeklerAçılışHatasıÖnceRap
     int rapor;  // -1: none
   } durumlar[] = {
       {"her şey yolunda", false, Kurma::Olur, true, -1},
-      {"kurma geçersiz çağrı", false, Kurma::GeçersizÇağrı, true, -1},
+      {"kurma geçersiz çağrı", false, Kurma::GeçersizÇağrı, false, -1},
       {"kurma başarısız", false, Kurma::Başarısız, false, 51},
       {"parola yanlış", true, Kurma::Olur, false, HataNo::GeçersizHesap},
       {"ikisi de başarısız", true, Kurma::Başarısız, false, HataNo::GeçersizHesap},
@@ -140,6 +141,7 @@ TEST(AnaPencereAdımları, GöstermeBağlantıyıBeklerAçılışHatasıÖnceRap
     EXPECT_EQ(adımlar, beklenen);
     if (d.rapor < 0) {
       EXPECT_TRUE(kayıt.mesajlar.empty());
+      EXPECT_TRUE(kayıt.bitişler.empty());
     } else {
       ASSERT_EQ(kayıt.mesajlar.size(), 1u);
       EXPECT_EQ(RaporKodu(kayıt.mesajlar[0].metin), d.rapor);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -85,11 +86,25 @@ TEST(TekKopya, ÖldürülenKopyanınBıraktığıSoketKaldırılırYeniBaşlang�
   QLocalServer::removeServer(TekKopyaAdı(başlık));
 }
 
-TEST(TekKopya, ÇalışanKopyaYoksaDevredilmezAdKullanıcıyaVeBaşlığaÖzgüdür) {
+TEST(TekKopya, ÇalışanKopyaYoksaDevredilmez) { EXPECT_FALSE(ÖncekiKopyayaDevret(YeniBaşlık())); }
+
+// Two users logged in at once each keep a copy of their own; one user's starts meet.
+TEST(TekKopya, AdKullanıcıyaVeBaşlığaÖzgüdür) {
   const QString başlık = YeniBaşlık();
-  EXPECT_FALSE(ÖncekiKopyayaDevret(başlık));
-  EXPECT_EQ(TekKopyaAdı(başlık), TekKopyaAdı(başlık));
-  EXPECT_NE(TekKopyaAdı(başlık), TekKopyaAdı(başlık + "1"));
+  const struct {
+    QString başlık;
+    unsigned kullanıcı;
+  } adlar[] = {{başlık, 1000}, {başlık, 1001}, {başlık, 10000}, {başlık, 0}, {başlık + "1", 1000}};
+  for (const auto& a : adlar) {
+    EXPECT_EQ(TekKopyaAdı(a.başlık, a.kullanıcı), TekKopyaAdı(QString(a.başlık), a.kullanıcı));
+    for (const auto& b : adlar) {
+      if (&a == &b) continue;
+      EXPECT_NE(TekKopyaAdı(a.başlık, a.kullanıcı), TekKopyaAdı(b.başlık, b.kullanıcı))
+          << a.kullanıcı << " " << b.kullanıcı;
+    }
+  }
+  EXPECT_EQ(TekKopyaAdı(başlık), TekKopyaAdı(başlık, getuid()));
+  EXPECT_NE(TekKopyaAdı(başlık), TekKopyaAdı(başlık, getuid() + 1));
 }
 
 TEST(TekKopya, BaşlığıTutanPencereNormalHalineGelir) {

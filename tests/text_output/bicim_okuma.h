@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <cstdint>
 
+#include "renk.h"
 #include "zengin_metin_kutusu.h"
 
 struct KarakterBiçimi {

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "zengin_metin_kutusu.h"
+#include "renk.h"
 
 QColor OdakRengi() { return RenkDeğerindenRenk(0x00C00000); }
 

@@ -5,6 +5,5 @@
 class QListWidget;
 
 // Entries of one size (every name and number takes one line narrower than its list: measuring
-// one entry instead of each makes a list fill, show and select several times faster), the
-// program's own entry painting and scroll bars drawn in bands.
+// one entry instead of each makes a list fill, show and select several times faster).
 void ProgramListesiKur(QListWidget* liste);
