@@ -76,8 +76,12 @@ TEST_P(Uçbirim, ArgümanlarPencereAçmadanYanıtlanır) {
   EXPECT_EQ(s.kod, d.kod) << s.err.toStdString();
   for (const QString& parça : d.çıktıda) EXPECT_TRUE(s.out.contains(parça)) << s.out.toStdString();
   for (const QString& parça : d.hatada) EXPECT_TRUE(s.err.contains(parça)) << s.err.toStdString();
-  if (d.çıktıBoş) EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
-  if (d.hataBoş) EXPECT_TRUE(s.err.isEmpty()) << s.err.toStdString();
+  if (d.çıktıBoş) {
+    EXPECT_TRUE(s.out.isEmpty()) << s.out.toStdString();
+  }
+  if (d.hataBoş) {
+    EXPECT_TRUE(s.err.isEmpty()) << s.err.toStdString();
+  }
 }
 
 const QString Kullanım = QStringLiteral("Kullanım: selvaran --ara İFADE");
