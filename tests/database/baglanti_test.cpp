@@ -3,36 +3,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
 #include "baglanti.h"
 #include "kucuk_veri.h"
+#include "motor_yardimcisi.h"
 #include "veri_kopyasi.h"
 
 namespace {
-
-QByteArray özet(const QString& yol) {
-  QFile dosya(yol);
-  EXPECT_TRUE(dosya.open(QIODevice::ReadOnly));
-  return QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha256);
-}
-
-QStringList hesaplar(const QString& klasör, const Kimlik& kimlik) {
-  Motor().SetSystemDB(klasör + "Zedoz");
-  auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
-  return alan->Users().Adlar();
-}
-
-int hataNumarası(const std::function<void()>& iş) {
-  try {
-    iş();
-  } catch (const MotorHatası& hata) {
-    return hata.numara();
-  }
-  return 0;
-}
 
 class Bağlantı : public ::testing::Test {
  protected:
@@ -45,12 +24,12 @@ class Bağlantı : public ::testing::Test {
 
 TEST_F(Bağlantı, ProgramHesabıBirKezEklenirVeÇıkıştaSilinir) {
   const QStringList yerleşik{"admin", "Creator", "Engine"};
-  ASSERT_EQ(hesaplar(veri.klasör(), kimlik), yerleşik);
+  ASSERT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), yerleşik);
   BağlantıyıAç(veri.klasör(), kimlik);
   ASSERT_NE(KuranVeritabanı, nullptr);
-  EXPECT_EQ(hesaplar(veri.klasör(), kimlik), yerleşik + QStringList{"Inpzvpt"});
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), yerleşik + QStringList{"Inpzvpt"});
   BağlantıyıKapat(kimlik);
-  EXPECT_EQ(hesaplar(veri.klasör(), kimlik), yerleşik);
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), yerleşik);
 }
 
 TEST_F(Bağlantı, BulunanHesapOlduğuGibiKullanılır) {
@@ -58,7 +37,7 @@ TEST_F(Bağlantı, BulunanHesapOlduğuGibiKullanılır) {
   BağlantıyıAç(veri.klasör(), kimlik);
   KuranÇalışmaAlanı->Close();
   BağlantıyıAç(veri.klasör(), kimlik);
-  EXPECT_EQ(hesaplar(veri.klasör(), kimlik).count("Inpzvpt"), 1);
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik).count("Inpzvpt"), 1);
 
   // Its password is not set again: an account made with another one cannot log on.
   BağlantıyıKapat(kimlik);
@@ -67,7 +46,7 @@ TEST_F(Bağlantı, BulunanHesapOlduğuGibiKullanılır) {
     auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
     alan->Users().Append(Hesap{kimlik.programHesabı, "1", "başka"});
   }
-  EXPECT_EQ(hataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), HataNo::GeçersizHesap);
+  EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), HataNo::GeçersizHesap);
 }
 
 TEST_F(Bağlantı, ÜçHesaplaÇıkıştaSilinmez) {
@@ -78,16 +57,16 @@ TEST_F(Bağlantı, ÜçHesaplaÇıkıştaSilinmez) {
       .Delete("Engine");
   BağlantıyıAç(veri.klasör(), kimlik);
   BağlantıyıKapat(kimlik);
-  EXPECT_EQ(hesaplar(veri.klasör(), kimlik), (QStringList{"admin", "Creator", "Inpzvpt"}));
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), (QStringList{"admin", "Creator", "Inpzvpt"}));
 }
 
 TEST_F(Bağlantı, VeritabanıDosyasıHiçDeğişmez) {
-  const QByteArray önce = özet(veri.yol("Zedoz.mde"));
+  const QByteArray önce = DosyaÖzeti(veri.yol("Zedoz.mde"));
   BağlantıyıAç(veri.klasör(), kimlik);
   KuranVeritabanı->OpenRecordset(
       "SELECT * FROM [AyetMetinleriTablosu] WHERE [AyetMetni-1] LIKE '*rahman*'");
   BağlantıyıKapat(kimlik);
-  EXPECT_EQ(özet(veri.yol("Zedoz.mde")), önce);
+  EXPECT_EQ(DosyaÖzeti(veri.yol("Zedoz.mde")), önce);
 }
 
 TEST_F(Bağlantı, BaşkaBirSüreçVeritabanınıAçamaz) {
@@ -149,7 +128,7 @@ TEST(BağlantıHataları, HerBozuklukAnlamlıBirNumaraVerir) {
     VeriKopyası veri;
     Kimlik kimlik = KimlikOku(veri.yol("Zedoz.kimlik"));
     d.boz(veri, kimlik);
-    EXPECT_EQ(hataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), d.numara) << d.ad;
+    EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), d.numara) << d.ad;
     BağlantıyıKapat(kimlik);
   }
 }

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,33 +14,13 @@
 
 #include "baglanti.h"
 #include "dosya_yerleri.h"
+#include "motor_yardimcisi.h"
 #include "veri_kopyasi.h"
 
 namespace {
 
 // An ordinary user for the cases that need one; the tests run as root here and in CI.
 constexpr uid_t BaşkaKullanıcı = 64011;
-
-QByteArray özet(const QString& yol) {
-  QFile dosya(yol);
-  if (!dosya.open(QIODevice::ReadOnly)) return {};
-  return QCryptographicHash::hash(dosya.readAll(), QCryptographicHash::Sha256);
-}
-
-QStringList hesaplar(const QString& çalışmaGrubu, const Kimlik& kimlik) {
-  Motor().SetSystemDB(çalışmaGrubu);
-  auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
-  return alan->Users().Adlar();
-}
-
-int hataNumarası(const std::function<void()>& iş) {
-  try {
-    iş();
-  } catch (const MotorHatası& hata) {
-    return hata.numara();
-  }
-  return 0;
-}
 
 const QStringList Yerleşik{"admin", "Creator", "Engine"};
 
@@ -90,21 +69,21 @@ class DosyaYerleri : public ::testing::Test {
 TEST_F(DosyaYerleri, YazılabilenÇalışmaGrubuYerindeDeğişirKopyaYapılmaz) {
   BağlantıyıAç(veri.klasör(), kimlik);
   EXPECT_EQ(Motor().SystemDB(), veri.yol("Zedoz"));
-  EXPECT_EQ(hesaplar(veri.yol("Zedoz"), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
   BağlantıyıKapat(kimlik);
-  EXPECT_EQ(hesaplar(veri.yol("Zedoz"), kimlik), Yerleşik);
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), Yerleşik);
   EXPECT_FALSE(QFile::exists(kopya()));
 }
 
 TEST_F(DosyaYerleri, SaltOkunurÇalışmaGrubuYerineKullanıcınınKopyasıDeğişir) {
   SaltOkunurKur();
-  const QByteArray önce = özet(veri.yol("Zedoz"));
+  const QByteArray önce = DosyaÖzeti(veri.yol("Zedoz"));
   BağlantıyıAç(veri.klasör(), kimlik);
   EXPECT_EQ(Motor().SystemDB(), kopya());
-  EXPECT_EQ(hesaplar(kopya(), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
+  EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
   BağlantıyıKapat(kimlik);
-  EXPECT_EQ(hesaplar(kopya(), kimlik), Yerleşik);
-  EXPECT_EQ(özet(veri.yol("Zedoz")), önce);
+  EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik);
+  EXPECT_EQ(DosyaÖzeti(veri.yol("Zedoz")), önce);
   // Nothing beside the installed files either: no log of the workgroup.
   EXPECT_EQ(QDir(veri.klasör()).entryList(QDir::Files),
             (QStringList{"Zedoz", "Zedoz.kimlik", "Zedoz.mde"}));
@@ -131,10 +110,10 @@ TEST_F(DosyaYerleri, BozukKopyaKurulanDosyadanYenilenir) {
     bozuk.write(b.boz(özgün));
     bozuk.close();
 
-    EXPECT_EQ(hataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), 0);
+    EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), 0);
     EXPECT_NE(KuranVeritabanı, nullptr);
     BağlantıyıKapat(kimlik);
-    EXPECT_EQ(hesaplar(kopya(), kimlik), Yerleşik);
+    EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik);
   }
 }
 
@@ -144,7 +123,7 @@ TEST_F(DosyaYerleri, ÖzelAçılışKullanıcıBaşınaGeçerli) {
   Motor().SetSystemDB(veri.yol("Zedoz"));
   auto alan = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası);
   // The same user: a second exclusive opening is refused, a plain one reads beside it.
-  EXPECT_EQ(hataNumarası([&] { alan->OpenDatabase(veri.yol("Zedoz.mde"), true, true, pwd); }),
+  EXPECT_EQ(HataNumarası([&] { alan->OpenDatabase(veri.yol("Zedoz.mde"), true, true, pwd); }),
             HataNo::DosyaKullanımda);
   Veritabanı& okuyucu = alan->OpenDatabase(veri.yol("Zedoz.mde"), false, true, pwd);
   EXPECT_EQ(okuyucu.OpenRecordset("SELECT * FROM [SureListesiTablosu] WHERE [KurandakiSirasi]=1")
@@ -158,12 +137,12 @@ TEST_F(DosyaYerleri, ÖzelAçılışKullanıcıBaşınaGeçerli) {
   for (const char* ad : {"Zedoz", "Zedoz.mde", "Zedoz.kimlik"})
     ::chmod(QFile::encodeName(veri.yol(ad)).constData(), 0644);
   const int kod = BaşkaKullanıcıOlarak([&] {
-    const int numara = hataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); });
+    const int numara = HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); });
     BağlantıyıKapat(kimlik);
     return numara == 0 ? 0 : numara == HataNo::DosyaKullanımda ? 42 : 1;
   });
   EXPECT_EQ(kod, 0);
-  EXPECT_EQ(hesaplar(veri.yol("Zedoz"), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), Yerleşik + QStringList{kimlik.programHesabı});
 }
 
 TEST(KimlikOkuma, OkunamayanDosyaKendiMesajıylaYokDenmez) {
