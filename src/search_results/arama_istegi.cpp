@@ -2,17 +2,9 @@
 
 #include <QSet>
 
-namespace {
+#include "rakamli_sayi.h"
 
-// A whole number from digits only, or -1.
-int Sayı(const QString& metin) {
-  bool tamam = false;
-  const int sayı = metin.toInt(&tamam);
-  const bool yalnızRakam = !metin.isEmpty() && std::all_of(metin.begin(), metin.end(), [](QChar c) {
-    return c >= u'0' && c <= u'9';
-  });
-  return tamam && yalnızRakam ? sayı : -1;
-}
+namespace {
 
 std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek, const QString& değer) {
   if (seçenek == u"--ara") {
@@ -24,12 +16,12 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
     istek.ayet = AyetReferansınıOku(değer, hata);
     if (!istek.ayet) return hata;
   } else if (seçenek == u"--ceviri") {
-    const int çeviri = Sayı(değer);
+    const int çeviri = RakamlıSayı(değer);
     if (çeviri != 1 && çeviri != 2)
       return QStringLiteral("Çeviri numarası 1 ya da 2 olmalı: ") + değer;
     istek.çeviri = çeviri - 1;
   } else {
-    const int sure = Sayı(değer);
+    const int sure = RakamlıSayı(değer);
     if (sure < 1 || sure > 114)
       return QStringLiteral("Sure numarası 1 ile 114 arasında olmalı: ") + değer;
     istek.sure = sure;

@@ -4,18 +4,11 @@
 #include <algorithm>
 
 #include "metin_karsilastirma.h"
+#include "rakamli_sayi.h"
 
 namespace {
 
 constexpr int SureSayısı = 114;
-
-// A positive whole number written in digits only, or 0.
-int Sayı(const QString& metin) {
-  if (metin.isEmpty() || metin.size() > 9 ||
-      !std::all_of(metin.begin(), metin.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-    return 0;
-  return metin.toInt();
-}
 
 QString Anlaşılamadı(const QString& metin) {
   return QStringLiteral(
@@ -41,9 +34,9 @@ std::optional<AyetReferansı> AyetReferansınıOku(const QString& metin, QString
     hata = Anlaşılamadı(metin);
     return std::nullopt;
   }
-  referans.ilk = Sayı(uçlar.first().trimmed());
-  referans.son = uçlar.size() == 2 ? Sayı(uçlar.last().trimmed()) : referans.ilk;
-  if (referans.ilk == 0 || referans.son == 0) {
+  referans.ilk = RakamlıSayı(uçlar.first().trimmed());
+  referans.son = uçlar.size() == 2 ? RakamlıSayı(uçlar.last().trimmed()) : referans.ilk;
+  if (referans.ilk <= 0 || referans.son <= 0) {
     hata = Anlaşılamadı(metin);
     return std::nullopt;
   }
@@ -56,7 +49,7 @@ std::optional<AyetReferansı> AyetReferansınıOku(const QString& metin, QString
 
 std::optional<int> SureyiBul(const QString& sure, const QList<SureAdı>& adlar, QString& hata) {
   if (std::all_of(sure.begin(), sure.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-    const int no = Sayı(sure);
+    const int no = RakamlıSayı(sure);
     if (no >= 1 && no <= SureSayısı) return no;
     hata = QStringLiteral("Sure numarası 1 ile %1 arasında olmalı: %2").arg(SureSayısı).arg(sure);
     return std::nullopt;
