@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,11 +52,14 @@ void XEkranı::YöneticiyiBaşlat() {
   yönetici_.setProcessEnvironment(o);
   yönetici_.setStandardOutputFile(QProcess::nullDevice());
   yönetici_.setStandardErrorFile(QProcess::nullDevice());
-  yönetici_.start(QStringLiteral("openbox"), {"--sm-disable"});
+  // Ready once it runs its start-up command.  Its desktops appear on the root window earlier,
+  // while it still sets itself up: a window mapped then was never shown.
+  const QString hazır = yöneticiEvi_.filePath(QStringLiteral("hazir"));
+  yönetici_.start(QStringLiteral("openbox"),
+                  {"--sm-disable", "--startup", QStringLiteral("touch '%1'").arg(hazır)});
   if (!yönetici_.waitForStarted(BeklemeMs)) throw Hata("openbox did not start");
-  // Ready once it announces its desktops on the root window.
   const QDeadlineTimer süre(BeklemeMs);
-  while (Çalıştır(QStringLiteral("xdotool"), {"get_num_desktops"}).isEmpty()) {
+  while (!QFile::exists(hazır)) {
     if (süre.hasExpired() || yönetici_.state() != QProcess::Running)
       throw Hata("openbox did not take the screen");
     QThread::msleep(YoklamaMs);
