@@ -29,13 +29,13 @@ run: deps configure
 
 # The Debian package $(BUILD)/selvaran_<version>_<arch>.deb, made from the install rules below.
 package: deps configure
-	@cmake --build $(BUILD) -j $(JOBS) --target selvaran veri
+	@cmake --build $(BUILD) -j $(JOBS) --target selvaran veri belgeler
 	@cd $(BUILD) && cpack -G DEB
 
 # The program, its data files, menu entry and icon under PREFIX (DESTDIR honoured).
 PREFIX ?= /usr/local
 install: deps configure
-	@cmake --build $(BUILD) -j $(JOBS) --target selvaran veri
+	@cmake --build $(BUILD) -j $(JOBS) --target selvaran veri belgeler
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 # A build first configured by `make run` had no GoogleTest: configured again, it has the tests.
