@@ -4,10 +4,13 @@
 # instrumentation replaces these checks, nor for an unoptimised build, where fortify cannot
 # work, nor where dpkg-buildflags is missing.
 find_program(SELVARAN_DPKG_BUILDFLAGS dpkg-buildflags)
+# Whether they are on, for the package's tests.
+set(SELVARAN_SERTLESTIRME OFF CACHE INTERNAL "")
 if(SELVARAN_SANITIZE OR SELVARAN_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug"
    OR NOT SELVARAN_DPKG_BUILDFLAGS)
   return()
 endif()
+set(SELVARAN_SERTLESTIRME ON CACHE INTERNAL "")
 
 function(selvaran_dpkg_buildflag name out)
   execute_process(

@@ -7,7 +7,10 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/prctl.h>
 
 namespace {
 // Deadlines for things to happen, never a measure of speed.
@@ -41,6 +44,8 @@ Weston::Weston() {
   // Its log goes to a file: an unread pipe could stall it.
   süreç_.setStandardOutputFile(klasör_.filePath(QStringLiteral("weston.log")));
   süreç_.setStandardErrorFile(klasör_.filePath(QStringLiteral("weston.log")), QIODevice::Append);
+  // Weston ends with this process even when it crashes: no compositor is left running.
+  süreç_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
   // --debug offers the screenshot protocol; only this folder's owner can reach the socket.
   süreç_.start(QStringLiteral("weston"),
                {QStringLiteral("--backend=headless-backend.so"), QStringLiteral("--use-pixman"),

@@ -244,8 +244,10 @@ TEST_F(AçılmışPaket, TelifDosyasıÜçVeriPaketiniLisanslarıylaAnar) {
 }
 
 // Built with Debian's hardening flags and stripped of symbols and the compilers' notes, as
-// readelf shows the installed program.
+// readelf shows the installed program.  (Fortified calls are lintian's to check: the program
+// may well call no C library function that has a checked form.)
 TEST_F(AçılmışPaket, ProgramSertleştirilmişVeSoyulmuş) {
+  if (!SELVARAN_SERTLESTIRME) GTEST_SKIP() << "a build without Debian's flags (sanitizers)";
   const QString program = yol("/usr/lib/selvaran/selvaran");
   const KomutSonucu bölümler = Çalıştır("readelf", {"-W", "-S", "-l", "-d", program});
   ASSERT_EQ(bölümler.kod, 0) << bölümler.hata.toStdString();
@@ -256,8 +258,6 @@ TEST_F(AçılmışPaket, ProgramSertleştirilmişVeSoyulmuş) {
       << "not bound now";
   const QString semboller = Çalıştır("readelf", {"-W", "--dyn-syms", program}).çıktı;
   EXPECT_TRUE(semboller.contains(QStringLiteral("__stack_chk_fail"))) << "no stack protector";
-  EXPECT_TRUE(semboller.contains(QRegularExpression(R"(\b__\w+_chk\b)")))
-      << "no fortified function";
 }
 
 namespace {
