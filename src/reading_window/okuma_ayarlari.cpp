@@ -29,7 +29,8 @@ QRect AçılışAlanı(const std::optional<QRect>& kayıtlı, const QList<QRect>
   if (seçilen < 0) {
     const QRect& ekran = ekranlar.front();
     const QSize boyut(ekran.width() * 2 / 3, ekran.height() * 2 / 3);
-    return {ekran.center() - QPoint(boyut.width() / 2, boyut.height() / 2), boyut};
+    return {ekran.left() + (ekran.width() - boyut.width()) / 2,
+            ekran.top() + (ekran.height() - boyut.height()) / 2, boyut.width(), boyut.height()};
   }
   const QRect& ekran = ekranlar[seçilen];
   const QSize boyut = kayıtlı->size().boundedTo(ekran.size());

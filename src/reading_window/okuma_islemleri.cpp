@@ -87,6 +87,10 @@ void OkumaPenceresi::BelgeyiKur() {
   const QString yazıTipi =
       GörüntüAyarları.YazıTipiAdı.isEmpty() ? font().family() : GörüntüAyarları.YazıTipiAdı;
   OkumaBelgesi yeni = OkumaBelgesiKur(içerik_, {yazıTipi, Punto(), vurgu_});
+  // The marks hold cursors into the old document: they go before it does.
+  Metin->setExtraSelections({});
+  bulunanlar_.clear();
+  şimdikiBulunan_ = -1;
   Metin->setDocument(yeni.belge.get());
   belge_ = std::move(yeni);  // the old document goes only once the view has let it go
   Başlığıİşle();

@@ -90,7 +90,11 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   Başlığıİşle();
 }
 
-OkumaPenceresi::~OkumaPenceresi() = default;
+OkumaPenceresi::~OkumaPenceresi() {
+  // The view outlives this body and still reads its document while it closes.
+  Metin->setExtraSelections({});
+  Metin->setDocument(nullptr);
+}
 
 void OkumaPenceresi::MenüleriKur() {
   OkumaMenüsü = menuBar()->addMenu(QStringLiteral("&Okuma"));
