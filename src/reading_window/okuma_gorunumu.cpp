@@ -3,7 +3,15 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QWheelEvent>
+
+namespace {
+// Characters of an average width on a line: past that the eye loses the next line's start.
+constexpr double SütunKarakteri = 100;
+constexpr double EnAzKenar = 12;
+}  // namespace
 
 OkumaGörünümü::OkumaGörünümü(QWidget* üst) : QTextEdit(üst) {
   setReadOnly(true);
@@ -64,6 +72,21 @@ void OkumaGörünümü::mouseReleaseEvent(QMouseEvent* olay) {
   QTextEdit::mouseReleaseEvent(olay);
   if (olay->button() == Qt::LeftButton && !textCursor().hasSelection() && konumSeçildi)
     konumSeçildi(cursorForPosition(olay->position().toPoint()).position());
+}
+
+void OkumaGörünümü::SütunuSığdır() {
+  const double sütun = QFontMetricsF(document()->defaultFont()).averageCharWidth() * SütunKarakteri;
+  const double kenar = std::max(EnAzKenar, (viewport()->width() - sütun) / 2);
+  QTextFrameFormat biçim = document()->rootFrame()->frameFormat();
+  if (qFuzzyCompare(biçim.leftMargin(), kenar)) return;
+  biçim.setLeftMargin(kenar);
+  biçim.setRightMargin(kenar);
+  document()->rootFrame()->setFrameFormat(biçim);
+}
+
+void OkumaGörünümü::resizeEvent(QResizeEvent* olay) {
+  QTextEdit::resizeEvent(olay);
+  SütunuSığdır();
 }
 
 QMimeData* OkumaGörünümü::createMimeDataFromSelection() const {

@@ -15,10 +15,15 @@ class OkumaGörünümü : public QTextEdit {
   std::function<void(int yön)> ayetAdımı;       // +1 next verse, -1 previous
   std::function<void(int konum)> konumSeçildi;  // a click without a selection
 
+  // Keeps the text in a column of readable width, centred on a wide window; called again for a
+  // new document.
+  void SütunuSığdır();
+
  protected:
   void keyPressEvent(QKeyEvent* olay) override;
   void wheelEvent(QWheelEvent* olay) override;
   void mouseReleaseEvent(QMouseEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:

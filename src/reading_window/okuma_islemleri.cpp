@@ -93,6 +93,7 @@ void OkumaPenceresi::BelgeyiKur() {
   şimdikiBulunan_ = -1;
   Metin->setDocument(yeni.belge.get());
   belge_ = std::move(yeni);  // the old document goes only once the view has let it go
+  Metin->SütunuSığdır();
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
@@ -127,9 +128,10 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
   const int sıra = AyetSırası(belge_.ayetler, ayet);
   if (sıra < 0) return;
   if (üste) {
+    // The first verse comes with the heading above it.
     const QTextBlock blok = belge_.belge->findBlock(belge_.ayetler[sıra].başlangıç);
     const QRectF yer = belge_.belge->documentLayout()->blockBoundingRect(blok);
-    Metin->verticalScrollBar()->setValue(qRound(yer.top()));
+    Metin->verticalScrollBar()->setValue(sıra == 0 ? 0 : qRound(yer.top()));
   } else {
     QTextCursor imleç(belge_.belge.get());
     imleç.setPosition(belge_.ayetler[sıra].başlangıç);
@@ -142,14 +144,18 @@ void OkumaPenceresi::İşaretleriÇiz() {
   QList<QTextEdit::ExtraSelection> işaretler;
   const QColor zemin = Metin->palette().color(QPalette::Base);
   if (const int sıra = AyetSırası(belge_.ayetler, ayet_); sıra >= 0) {
-    // One shade darker than the background, whatever colour the reader chose.
-    QTextEdit::ExtraSelection şimdiki;
-    şimdiki.cursor = QTextCursor(belge_.belge.get());
-    şimdiki.cursor.setPosition(belge_.ayetler[sıra].başlangıç);
-    şimdiki.cursor.setPosition(belge_.ayetler[sıra].bitiş, QTextCursor::KeepAnchor);
-    şimdiki.format.setBackground(zemin.darker(115));
-    şimdiki.format.setProperty(QTextFormat::FullWidthSelection, true);
-    işaretler << şimdiki;
+    // One shade darker than the background, whatever colour the reader chose, across the
+    // column: a mark a paragraph, as a full-width mark covers only its last line.
+    const AyetAralığı& ayet = belge_.ayetler[sıra];
+    for (QTextBlock blok = belge_.belge->findBlock(ayet.başlangıç);
+         blok.isValid() && blok.position() < ayet.bitiş; blok = blok.next()) {
+      QTextEdit::ExtraSelection şimdiki;
+      şimdiki.cursor = QTextCursor(blok);
+      şimdiki.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      şimdiki.format.setBackground(zemin.darker(115));
+      şimdiki.format.setProperty(QTextFormat::FullWidthSelection, true);
+      işaretler << şimdiki;
+    }
   }
   for (int i = 0; i < bulunanlar_.size(); ++i) {
     QTextEdit::ExtraSelection bulunan;

@@ -98,6 +98,8 @@ TEST(OkumaİçeriğiKüçük, EksikÇeviriMetniAtlanırSayılırVeVeriDosyasıDe
             "Bu surenin Diyanet İşleri Başkanlığı Çevirisi metni veri dosyasında yok.");
   const OkumaBelgesi belge = OkumaBelgesiKur(ikinci, {"DejaVu Sans", 11, std::nullopt});
   EXPECT_TRUE(belge.belge->toPlainText().contains("tek"));
+  EXPECT_TRUE(belge.belge->toPlainText().contains(EksikMetinUyarısı(ikinci.eksikler[0], 1)))
+      << "the window says which text is missing";
   EXPECT_TRUE(SureyiOku(115, İkisi).ayetler.isEmpty()) << "a sura the file lacks";
   BağlantıyıKapat(EtkinKimlik());
   EXPECT_EQ(Özet(veri.yol("Zedoz.mde")), önce);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 
+#include "bul_sonucu_formu.h"
 #include "metin_karsilastirma.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
@@ -50,10 +53,15 @@ TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) 
   ÜsteKaydırılmış(p, AyetinGörünümdekiYeri(p, 255));
   // The current verse is marked over its whole extent.
   ASSERT_FALSE(p.Metin->extraSelections().isEmpty());
-  const QTextCursor işaret = p.Metin->extraSelections().front().cursor;
+  const auto işaretler = p.Metin->extraSelections();
   const AyetAralığı& yer = p.Belge().ayetler[254];
-  EXPECT_EQ(işaret.selectionStart(), yer.başlangıç);
-  EXPECT_EQ(işaret.selectionEnd(), yer.bitiş);
+  EXPECT_EQ(işaretler.size(), 2) << "one a paragraph";
+  EXPECT_EQ(işaretler.front().cursor.selectionStart(), yer.başlangıç);
+  EXPECT_EQ(işaretler.back().cursor.selectionEnd(), yer.bitiş);
+  // The first verse comes with the sura's heading.
+  AnaPenceredeSeç("Bakara", 1);
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), 0);
+  AnaPenceredeSeç("Bakara", 255);
 
   // The number box, then the verse box.
   form().NoyaGöreSureBulKutusu->setFocus();
@@ -189,6 +197,39 @@ TEST_F(OkumaAramaİzleme, SuredekiAramanınBulduklarıOkumaPenceresindeKırmız�
   form().BulButonu->click();
   EXPECT_FALSE(KırmızıKalın(*p.Belge().belge).isEmpty());
   form().TemizleButonu->click();
+  EXPECT_TRUE(KırmızıKalın(*p.Belge().belge).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OkumaAramaİzleme, SonuçPenceresindeGösterilenAyetiOkumaPenceresiİzler) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Fatiha", 2);
+  form().AnahtarSözcüğeGöreBulKutusu->setFocus();
+  QTest::keyClicks(form().AnahtarSözcüğeGöreBulKutusu, "musa");
+  const std::vector<int> sureler = PakettekiSureler(1, "musa");
+  ASSERT_GE(sureler.size(), 2);
+  std::vector<std::pair<int, int>> görülen;
+  bool işaretli = false;
+  QTimer::singleShot(0, &form(), [&] {
+    auto* sonuç = dynamic_cast<BulSonucuFormu*>(QApplication::activeModalWidget());
+    if (!sonuç) return;
+    görülen.emplace_back(p.Sure(), p.Ayet());
+    işaretli = !KırmızıKalın(*p.Belge().belge).isEmpty();
+    sonuç->denetimler().SureListesi->setCurrentRow(1);
+    görülen.emplace_back(p.Sure(), p.Ayet());
+    sonuç->reject();
+  });
+  QTest::mouseClick(form().TümSurelerdeBulButonu, Qt::LeftButton);
+  ASSERT_EQ(görülen.size(), 2u) << "the result window did not open";
+  EXPECT_EQ(görülen[0], std::pair(sureler[0], PakettekiAyetler(1, sureler[0], "musa").front()));
+  EXPECT_EQ(görülen[1], std::pair(sureler[1], PakettekiAyetler(1, sureler[1], "musa").front()));
+  EXPECT_TRUE(işaretli) << "the phrase marked as in the result window";
+  // Closed: back to the main window's sura and verse, unmarked.
+  EXPECT_EQ(p.Sure(), 1);
+  EXPECT_EQ(p.Ayet(), 2);
   EXPECT_TRUE(KırmızıKalın(*p.Belge().belge).isEmpty());
 }
 

@@ -181,7 +181,7 @@ TEST_F(OkumaPenceresiTesti, BulÇubuğuHerBulunanıİşaretlerSayarVeDolaşır) 
   EXPECT_EQ(p.Bulunanlar().size(), beklenen);
   EXPECT_EQ(p.BulDurumu->text(), QString("1 / %1").arg(beklenen));
   // Every hit is marked, beside the current verse's own mark.
-  EXPECT_EQ(p.Metin->extraSelections().size(), beklenen + 1);
+  EXPECT_EQ(p.Metin->extraSelections().size(), beklenen + 2);
   QTest::keyClick(p.BulKutusu, Qt::Key_Return);
   EXPECT_EQ(p.BulDurumu->text(), QString("2 / %1").arg(beklenen));
   QTest::keyClick(p.BulKutusu, Qt::Key_F3);
