@@ -150,8 +150,11 @@ void OkumaPenceresi::İşaretleriÇiz() {
     for (QTextBlock blok = belge_.belge->findBlock(ayet.başlangıç);
          blok.isValid() && blok.position() < ayet.bitiş; blok = blok.next()) {
       QTextEdit::ExtraSelection şimdiki;
+      // Past the paragraph's end: only then does its last line take the whole width.
       şimdiki.cursor = QTextCursor(blok);
-      şimdiki.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      şimdiki.cursor.setPosition(
+          std::min(blok.position() + blok.length(), belge_.belge->characterCount() - 1),
+          QTextCursor::KeepAnchor);
       şimdiki.format.setBackground(zemin.darker(115));
       şimdiki.format.setProperty(QTextFormat::FullWidthSelection, true);
       işaretler << şimdiki;

@@ -57,7 +57,7 @@ TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) 
   const AyetAralığı& yer = p.Belge().ayetler[254];
   EXPECT_EQ(işaretler.size(), 2) << "one a paragraph";
   EXPECT_EQ(işaretler.front().cursor.selectionStart(), yer.başlangıç);
-  EXPECT_EQ(işaretler.back().cursor.selectionEnd(), yer.bitiş);
+  EXPECT_EQ(işaretler.back().cursor.selectionEnd(), yer.bitiş + 1);
   // The first verse comes with the sura's heading.
   AnaPenceredeSeç("Bakara", 1);
   EXPECT_EQ(p.Metin->verticalScrollBar()->value(), 0);
