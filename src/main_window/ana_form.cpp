@@ -53,8 +53,9 @@ AnaForm::~AnaForm() { delete okumaPenceresi_; }
 
 void AnaForm::MenüleriKur() {
   ProgramMenüsü = menuBar()->addMenu("&Program");
-  OkumaPenceresiMenüsü = ProgramMenüsü->addAction(
-      "&Okuma Penceresi", QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { OkumaPenceresiniAç(); });
+  OkumaPenceresiMenüsü =
+      ProgramMenüsü->addAction("&Okuma Penceresi", QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                               [this] { OkumaPenceresiniAç(); });
   AyarlarMenüsü = ProgramMenüsü->addAction("&Ayarlar...", this, [this] { AyarlarıAç(); });
   MenüÇizgisi1 = ProgramMenüsü->addSeparator();
   ÇıkışMenüsü = ProgramMenüsü->addAction("Çıkış", QKeySequence(Qt::CTRL | Qt::Key_Q), this,

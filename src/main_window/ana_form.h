@@ -138,7 +138,7 @@ class AnaForm : public QMainWindow {
 
   bool ilkGösterimOldu_ = false;
   BulSonucuFormu* sonuçPenceresi_ = nullptr;  // made by the first search in all suras
-  QPointer<OkumaPenceresi> okumaPenceresi_;    // a window of its own, gone when closed
+  QPointer<OkumaPenceresi> okumaPenceresi_;   // a window of its own, gone when closed
 };
 
 // The start-up steps of the main window: building it, then loading and showing it; once shown

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "kutu_cercevesi.h"
 #include "okuma_ayarlari.h"
 #include "okuma_gorunumu.h"
 
@@ -68,7 +69,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   düzen->setSpacing(0);
   Metin = new OkumaGörünümü(merkez);
   Metin->setAccessibleName(QStringLiteral("Sure metni"));
-  Metin->setFrameShape(QFrame::NoFrame);
+  KutuÇerçevesi::Kur(Metin);
   Metin->setContextMenuPolicy(Qt::CustomContextMenu);
   düzen->addWidget(Metin, 1);
   BulÇubuğunuKur();

@@ -90,8 +90,9 @@ TEST_F(ÖlçekliEkran, OkumaPenceresiBütünVeKutularıDörtKenarlı) {
   ASSERT_NE(p, nullptr);
   p->resize(700, 500);
   p->BulÇubuğunuAç();
+  p->Metin->setFocus();  // a focused box draws its border in the highlight colour
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
-  DörtKenarıGörünür(*p, QStringLiteral("okuma"), QList<QWidget*>{p->BulKutusu});
+  DörtKenarıGörünür(*p, QStringLiteral("okuma"), QList<QWidget*>{p->Metin, p->BulKutusu});
   // Every control whole inside the window, the text above the find bar.
   for (QWidget* d : p->findChildren<QWidget*>()) {
     if (!d->isVisible() || d->isWindow()) continue;
