@@ -179,6 +179,8 @@ void OkumaPenceresi::BulÇubuğunuKur() {
   BulKutusu = new QLineEdit(BulÇubuğu);
   BulKutusu->setAccessibleName(QStringLiteral("Bulunacak söz"));
   BulKutusu->setClearButtonEnabled(true);
+  for (QToolButton* sil : BulKutusu->findChildren<QToolButton*>())
+    sil->setAccessibleName(QStringLiteral("Sözü sil"));
   etiket->setBuddy(BulKutusu);
   ÖncekiButonu = Düğme(BulÇubuğu, QStringLiteral("▲"), QStringLiteral("Öncekini bul"));
   SonrakiButonu = Düğme(BulÇubuğu, QStringLiteral("▼"), QStringLiteral("Sonrakini bul"));
