@@ -45,10 +45,11 @@ void açılışıÖlç(benchmark::State& durum) {
   hazırlan();
   std::unique_ptr<OkumaPenceresi> pencere;
   const auto aç = [&] {
+    // As the main window opens it: shown first, then told of its sura.
     pencere = std::make_unique<OkumaPenceresi>();
     pencere->resize(PencereBoyutu);
-    pencere->Göster(Bakara, 1);
     pencere->show();
+    pencere->Göster(Bakara, 1);
     gösterilinceyeKadar(*pencere);
   };
   aç();

@@ -23,12 +23,14 @@ int AyetSatırı(const QListWidget& liste, int ayet) {
 }  // namespace
 
 void AnaForm::OkumaPenceresiniAç() {
-  if (!okumaPenceresi_) {
+  const bool yeni = !okumaPenceresi_;
+  if (yeni) {
     okumaPenceresi_ = new OkumaPenceresi();
     okumaPenceresi_->AyetSeçimi = [this](int sure, int ayet) { OkumadanAyetSeç(sure, ayet); };
-    OkumaPenceresineBildir();
   }
   okumaPenceresi_->Aç();
+  // The sura is laid out once, at the width the window opened with.
+  if (yeni) OkumaPenceresineBildir();
 }
 
 void AnaForm::OkumaPenceresineBildir() {
