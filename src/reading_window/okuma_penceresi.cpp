@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ekranda_tut.h"
 #include "kutu_cercevesi.h"
 #include "okuma_ayarlari.h"
 #include "okuma_gorunumu.h"
@@ -232,7 +233,13 @@ void OkumaPenceresi::showEvent(QShowEvent* olay) {
 
 void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   OkumaDurumu durum;
-  durum.alan = normalGeometry().isValid() ? normalGeometry() : geometry();
+  QRect alan = normalGeometry().isValid() ? normalGeometry() : geometry();
+  // A compositor that places windows never says where: keep the place an X session stored.
+  if (!KonumUygulanır()) {
+    if (const std::optional<QRect> kayıtlı = OkumaDurumunuOku().alan)
+      alan.moveTopLeft(kayıtlı->topLeft());
+  }
+  durum.alan = alan;
   durum.büyütülmüş = isMaximized() || (isFullScreen() && (windowState() & Qt::WindowMaximized));
   durum.boyutSırası = boyutSırası_;
   durum.türler = türler_;
