@@ -1,5 +1,4 @@
-// The plain pieces: the window's caption and label texts, the command line's arguments and
-// the verse references.
+// The terminal's plain pieces: the arguments, the launch choice and the verse references.
 
 #include <gtest/gtest.h>
 
@@ -8,22 +7,8 @@
 #include "arama_istegi.h"
 #include "ayet_referansi.h"
 #include "baslatma_kipi.h"
-#include "sonuc_metinleri.h"
 
 namespace {
-
-TEST(SonuçBaşlığı, İfadeVeSureSayısı) {
-  EXPECT_EQ(SonuçBaşlığı(QStringLiteral("rahmet"), 12),
-            QStringLiteral("\"rahmet\" ifadesinin geçtiği 12 sure bulundu!"));
-  EXPECT_EQ(SonuçBaşlığı(QStringLiteral("  "), 1),
-            QStringLiteral("\"  \" ifadesinin geçtiği 1 sure bulundu!"));
-}
-
-TEST(AyetMetniEtiketi, ÇeviriAdıEklenir) {
-  EXPECT_EQ(AyetMetniEtiketi(0), QStringLiteral("Ayet &Metni (Lemirat Çevirisi)"));
-  EXPECT_EQ(AyetMetniEtiketi(1),
-            QStringLiteral("Ayet &Metni (Diyanet İşleri Başkanlığı Çevirisi)"));
-}
 
 struct İstekDurumu {
   QStringList args;
