@@ -50,6 +50,9 @@ VeritabanıYazıcısı::VeritabanıYazıcısı(const QString& yol, const QString
       "CREATE TABLE AyetMetinleriTablosu (KurandakiSirasi INTEGER NOT NULL, "
       "AyetNo INTEGER NOT NULL, [AyetMetni-1] TEXT NOT NULL, [AyetMetni-2] TEXT NOT NULL, "
       "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
+      "CREATE TABLE ArapcaMetinTablosu (KurandakiSirasi INTEGER NOT NULL, "
+      "AyetNo INTEGER NOT NULL, ArapcaMetin TEXT NOT NULL, "
+      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
       "CREATE TABLE VeritabaniParolasi (Ozet TEXT NOT NULL)");
   auto deyim = b.hazırla("INSERT INTO VeritabaniParolasi VALUES (?)");
   deyim.bağla(1, ParolaÖzeti(veritabanıParolası));
@@ -73,6 +76,14 @@ void VeritabanıYazıcısı::AyetEkle(int kurandakiSırası, int ayetNo, const Q
   deyim.bağla(2, ayetNo);
   deyim.bağla(3, metin1);
   deyim.bağla(4, metin2);
+  deyim.adım();
+}
+
+void VeritabanıYazıcısı::ArapçaAyetEkle(int kurandakiSırası, int ayetNo, const QString& metin) {
+  auto deyim = durum_->bağlantı->hazırla("INSERT INTO ArapcaMetinTablosu VALUES (?, ?, ?)");
+  deyim.bağla(1, kurandakiSırası);
+  deyim.bağla(2, ayetNo);
+  deyim.bağla(3, metin);
   deyim.adım();
 }
 
