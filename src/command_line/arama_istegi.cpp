@@ -33,10 +33,11 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
 
 std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata) {
   static const QStringList seçenekler{QStringLiteral("--ara"), QStringLiteral("--ayet"),
-                                      QStringLiteral("--ceviri"), QStringLiteral("--sure")};
+                                      QStringLiteral("--ceviri"), QStringLiteral("--sure"),
+                                      QStringLiteral("--arapca")};
   Aramaİsteği istek;
   QSet<QString> verilen;
-  for (qsizetype i = 0; i < args.size(); i += 2) {
+  for (qsizetype i = 0; i < args.size(); i += 2) {  // an option and its value
     const QString& seçenek = args[i];
     if (!seçenekler.contains(seçenek)) {
       hata = QStringLiteral("Bilinmeyen argüman: ") + seçenek;
@@ -45,6 +46,12 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
     if (verilen.contains(seçenek)) {
       hata = seçenek + QStringLiteral(" birden çok kez verildi.");
       return std::nullopt;
+    }
+    if (seçenek == u"--arapca") {
+      verilen.insert(seçenek);
+      istek.arapça = true;
+      --i;  // it has no value: the next argument is an option again
+      continue;
     }
     if (i + 1 >= args.size()) {
       hata = seçenek + QStringLiteral(" için bir değer gerekli.");
@@ -61,6 +68,15 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
   if (ara == ayet) {
     hata = ara ? QStringLiteral("--ara ile --ayet birlikte verilemez.")
                : QStringLiteral("Aranacak ifade ya da yazılacak ayet verilmedi.");
+    return std::nullopt;
+  }
+  if (istek.arapça && !ayet) {
+    hata = QStringLiteral("--arapca yalnızca --ayet ile verilir; Arapça harflerle yazılan ifade "
+                          "zaten Arapça metinde aranır.");
+    return std::nullopt;
+  }
+  if (istek.arapça && verilen.contains(QStringLiteral("--ceviri"))) {
+    hata = QStringLiteral("--arapca ile --ceviri birlikte verilemez.");
     return std::nullopt;
   }
   if (ayet && verilen.contains(QStringLiteral("--sure"))) {

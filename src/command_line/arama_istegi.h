@@ -13,19 +13,24 @@ struct Aramaİsteği {
   int çeviri = 0;                     // 0 or 1, as everywhere in the program
   int sure = 0;                       // 0: all suras
   std::optional<AyetReferansı> ayet;  // set: print these verses instead of searching
+  bool arapça = false;                // the verses' Arabic text instead of a translation
 };
 
 // The terminal usage, printed by --yardim and after a wrong argument.
 inline const char* const AramaKullanımı =
     R"(Kullanım: selvaran --ara İFADE [--ceviri 1|2] [--sure N]
-          selvaran --ayet AYET [--ceviri 1|2]
+          selvaran --ayet AYET [--ceviri 1|2 | --arapca]
           selvaran --yardim
 
   --ara İFADE    İfadenin geçtiği ayetleri yazar (en az 2 harf). Büyük küçük harf,
                  şapkalı harfler (â, î, û) ve kesme işaretleri ayırt edilmez.
+                 Arapça harflerle yazılan ifade Arapça metinde aranır; harekeler,
+                 elif ve hemze sayılmaz ("رب العالمين" ٱلۡعَٰلَمِينَ yazılışını da bulur)
+                 ve satırlara ayetin Arapça metni yazılır.
   --ayet AYET    Ayetleri yazar. AYET: 2:255 (bir ayet), 2:255-257 (ayet aralığı),
                  112 (bütün sure). Numara yerine sure adı da olur: Bakara:255,
                  bakara, İhlas; tek bir sureye uyan ilk harfler yeter.
+  --arapca       --ayet ile: çeviri yerine ayetlerin Arapça metnini yazar.
   --ceviri 1|2   1: Lemirat Çevirisi (olağan), 2: Diyanet İşleri Başkanlığı Çevirisi.
   --sure N       Yalnızca N numaralı surede arar (1 ile 114 arası).
   --yardim       Bu açıklamayı yazar (--help de olur).

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "arama_istegi.h"
+#include "arapca_katlama.h"
+#include "arapca_sorgular.h"
 #include "baglanti.h"
 #include "kimlik.h"
 #include "komut_satiri_ayet.h"
@@ -19,34 +21,38 @@ constexpr int Bulunamadı = 1;
 constexpr int Kullanılamaz = 2;
 
 // Writes a set's rows as sura|verse|text; returns how many.
-int Yaz(KayıtKümesi& ayetler, int çeviri, QTextStream& out) {
+int Yaz(KayıtKümesi& ayetler, const QString& alan, QTextStream& out) {
   int sayı = 0;
-  for (; !ayetler.Eof(); ayetler.MoveNext(), ++sayı) out << TanzilSatırı(ayetler, çeviri) << u'\n';
+  for (; !ayetler.Eof(); ayetler.MoveNext(), ++sayı) out << TanzilSatırı(ayetler, alan) << u'\n';
   ayetler.Close();
   return sayı;
 }
 
-// The two searches of the windows: in one sura, or the found suras and each one's hits.
+// The two searches of the windows: in one sura, or the found suras and each one's hits.  A
+// phrase in Arabic letters prints the verses' Arabic text.
 int Ara(const Aramaİsteği& istek, QTextStream& out) {
+  const QString alan = İfadeTürünüBul(istek.ifade) == İfadeTürü::Arapça
+                           ? QString::fromLatin1(ArapçaMetinAlanı)
+                           : ÇeviriAlanı(istek.çeviri);
   if (istek.sure > 0) {
     auto ayetler = KuranVeritabanı->OpenRecordset(
-        SuredeAramaSorgusu(istek.çeviri, istek.ifade, QString::number(istek.sure)));
-    return Yaz(*ayetler, istek.çeviri, out);
+        İfadeyiSuredeAramaSorgusu(istek.çeviri, istek.ifade, QString::number(istek.sure)));
+    return Yaz(*ayetler, alan, out);
   }
   int sayı = 0;
   auto sureler =
-      KuranVeritabanı->OpenRecordset(TümSurelerdeAramaSorgusu(istek.çeviri, istek.ifade));
+      KuranVeritabanı->OpenRecordset(İfadeyiTümSurelerdeAramaSorgusu(istek.çeviri, istek.ifade));
   for (; !sureler->Eof(); sureler->MoveNext()) {
-    auto ayetler = KuranVeritabanı->OpenRecordset(SonuçAyetleriSorgusu(
+    auto ayetler = KuranVeritabanı->OpenRecordset(İfadeninSonuçAyetleriSorgusu(
         sureler->Alan(QStringLiteral("KurandakiSirasi")), istek.çeviri, istek.ifade));
-    sayı += Yaz(*ayetler, istek.çeviri, out);
+    sayı += Yaz(*ayetler, alan, out);
   }
   sureler->Close();
   return sayı;
 }
 
 int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
-  if (istek.ayet) return AyetleriYaz(*istek.ayet, istek.çeviri, out, err);
+  if (istek.ayet) return AyetleriYaz(*istek.ayet, istek.çeviri, istek.arapça, out, err);
   return Ara(istek, out) > 0 ? Bulundu : Bulunamadı;
 }
 
@@ -68,6 +74,13 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
   if (!istek) {
     err << hata << u'\n' << AramaKullanımı << u'\n';
     return Kullanılamaz;
+  }
+  // Said before the data is read: mixed letters are a wrong request, a phrase of marks alone
+  // a search that finds nothing.
+  if (const auto sorun = istek->ayet ? std::nullopt : AramaİfadesiSorunu(istek->ifade)) {
+    err << *sorun << u'\n';
+    err.flush();
+    return İfadeTürünüBul(istek->ifade) == İfadeTürü::Karışık ? Kullanılamaz : Bulunamadı;
   }
   for (const char* ad : {"Zedoz.mde", "Zedoz", KimlikDosyasıAdı}) {
     if (!QFileInfo::exists(programKlasörü + QString::fromUtf8(ad))) {

@@ -2,6 +2,7 @@
 
 #include <QTextStream>
 
+#include "arapca_sorgular.h"
 #include "ayet_referansi.h"
 #include "baglanti.h"
 #include "motor.h"
@@ -25,7 +26,8 @@ QList<SureAdı> SureAdları() {
 
 }  // namespace
 
-int AyetleriYaz(const AyetReferansı& referans, int çeviri, QTextStream& out, QTextStream& err) {
+int AyetleriYaz(const AyetReferansı& referans, int çeviri, bool arapça, QTextStream& out,
+                QTextStream& err) {
   const QList<SureAdı> adlar = SureAdları();
   QString hata;
   const std::optional<int> no = SureyiBul(referans.sure, adlar, hata);
@@ -37,7 +39,10 @@ int AyetleriYaz(const AyetReferansı& referans, int çeviri, QTextStream& out, Q
   for (const SureAdı& a : adlar)
     if (a.no == *no) ad = a.ad;
 
-  auto ayetler = KuranVeritabanı->OpenRecordset(SureninAyetleriSorgusu(QString::number(*no)));
+  const QString sure = QString::number(*no);
+  auto ayetler = KuranVeritabanı->OpenRecordset(arapça ? SureninArapçaAyetleriSorgusu(sure)
+                                                       : SureninAyetleriSorgusu(sure));
+  const QString alan = arapça ? QString::fromLatin1(ArapçaMetinAlanı) : ÇeviriAlanı(çeviri);
   int ayetSayısı = 0;
   if (!ayetler->Eof()) {
     ayetler->MoveLast();
@@ -53,7 +58,7 @@ int AyetleriYaz(const AyetReferansı& referans, int çeviri, QTextStream& out, Q
   for (; !ayetler->Eof(); ayetler->MoveNext()) {
     const int ayet = ayetler->AlanSayı(QStringLiteral("AyetNo"));
     if (ayet >= aralık->first && ayet <= aralık->second)
-      out << TanzilSatırı(*ayetler, çeviri) << u'\n';
+      out << TanzilSatırı(*ayetler, alan) << u'\n';
   }
   ayetler->Close();
   return Yazıldı;

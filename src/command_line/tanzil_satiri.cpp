@@ -1,9 +1,8 @@
 #include "tanzil_satiri.h"
 
 #include "motor.h"
-#include "sorgular.h"
 
-QString TanzilSatırı(const KayıtKümesi& küme, int çeviri) {
+QString TanzilSatırı(const KayıtKümesi& küme, const QString& alan) {
   return küme.Alan(QStringLiteral("KurandakiSirasi")) + u'|' + küme.Alan(QStringLiteral("AyetNo")) +
-         u'|' + küme.Alan(ÇeviriAlanı(çeviri));
+         u'|' + küme.Alan(alan);
 }

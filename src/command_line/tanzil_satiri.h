@@ -6,5 +6,5 @@
 
 class KayıtKümesi;
 
-// The current verse row of küme in translation çeviri (0 or 1).
-QString TanzilSatırı(const KayıtKümesi& küme, int çeviri);
+// The current verse row of küme with its text from the field alan.
+QString TanzilSatırı(const KayıtKümesi& küme, const QString& alan);

@@ -27,9 +27,15 @@ struct Çıktı {
   return {kod, out, err};
 }
 
+// The extracted text of translation çeviri (1 or 2) or of the Arabic text (3).
+QString MetinDosyası(int çeviri) {
+  return MetinKlasörü() +
+         (çeviri == 3 ? QStringLiteral("arapca.txt") : QStringLiteral("ceviri-%1.txt").arg(çeviri));
+}
+
 // The Tanzil-format lines the data were built from, by "sura|verse".
 QHash<QString, QString> TanzilSatırları(int çeviri) {
-  QFile dosya(MetinKlasörü() + QStringLiteral("ceviri-%1.txt").arg(çeviri));
+  QFile dosya(MetinDosyası(çeviri));
   if (!dosya.open(QIODevice::ReadOnly)) throw std::runtime_error("no extracted text");
   QHash<QString, QString> satırlar;
   for (const QString& satır : QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts))
@@ -40,7 +46,7 @@ QHash<QString, QString> TanzilSatırları(int çeviri) {
 struct BulguDurumu {
   const char* ad;  // ASCII: test names allow no other letters
   QString ifade;
-  int çeviri;  // 1 or 2
+  int çeviri;  // 1 or 2; 3: a phrase in Arabic letters, which searches the Arabic text
   int sure;    // 0: all suras
 };
 
@@ -51,8 +57,9 @@ class KomutSatırıBulgu : public ::testing::TestWithParam<BulguDurumu> {};
 TEST_P(KomutSatırıBulgu, BağımsızSayımınSatırlarınıOkumaSırasıylaYazar) {
   const BulguDurumu& d = GetParam();
   VeriKopyası kopya;
+  // The translation chosen does not matter to an Arabic phrase.
   QStringList args{QStringLiteral("--ara"), d.ifade, QStringLiteral("--ceviri"),
-                   QString::number(d.çeviri)};
+                   QString::number(d.çeviri == 3 ? 2 : d.çeviri)};
   if (d.sure) args << QStringLiteral("--sure") << QString::number(d.sure);
   const Çıktı çıktı = Çalıştır(args, kopya.klasör());
 
@@ -77,13 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
                       BulguDurumu{"Sapkasiz", QStringLiteral("ilah"), 1, 0},
                       BulguDurumu{"Sapkali", QStringLiteral("RAHMÂN"), 1, 55},
                       BulguDurumu{"SapkaliKesmeli", QStringLiteral("Kur’ân´ı"), 1, 0},
-                      BulguDurumu{"SapkaliIkinciCeviri", QStringLiteral("kâfir"), 2, 0}),
+                      BulguDurumu{"SapkaliIkinciCeviri", QStringLiteral("kâfir"), 2, 0},
+                      BulguDurumu{"Arapca", QStringLiteral("رب العالمين"), 3, 0},
+                      BulguDurumu{"ArapcaTekSure", QStringLiteral("الرحمن الرحيم"), 3, 1},
+                      BulguDurumu{"ArapcaHarekeli", QStringLiteral("ٱلصَّلَوٰةَ"), 3, 0},
+                      BulguDurumu{"ArapcaGunumuzYazilisi", QStringLiteral("الصلاة"), 3, 2},
+                      BulguDurumu{"ArapcaHemzeli", QStringLiteral("يؤمنون"), 3, 0}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 
 // The Tanzil lines of sura sure from verse ilk to son (0: to its end), read from the extracted
 // text files in their order.
 QStringList SureSatırları(int çeviri, int sure, int ilk = 1, int son = 0) {
-  QFile dosya(MetinKlasörü() + QStringLiteral("ceviri-%1.txt").arg(çeviri));
+  QFile dosya(MetinDosyası(çeviri));
   if (!dosya.open(QIODevice::ReadOnly)) throw std::runtime_error("no extracted text");
   QStringList satırlar;
   for (const QString& satır : QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
@@ -129,6 +141,53 @@ TEST(KomutSatırıAyet, ReferansBiçimleriOSatırlarıSırasıylaYazar) {
     EXPECT_EQ(çıktı.kod, 0) << d.referans.toStdString();
     EXPECT_EQ(çıktı.out.split(u'\n', Qt::SkipEmptyParts), beklenen) << d.referans.toStdString();
     EXPECT_TRUE(çıktı.err.isEmpty()) << çıktı.err.toStdString();
+  }
+}
+
+// --arapca prints the Arabic text for every form of reference.
+TEST(KomutSatırıAyet, ArapçaMetinHerReferansBiçimiyle) {
+  VeriKopyası kopya;
+  const AyetDurumu durumlar[] = {
+      {"1:2", 3, 1, 2, 2},           {"2:255-257", 3, 2, 255, 257}, {"112", 3, 112, 1, 0},
+      {"Fatiha", 3, 1, 1, 0},        {"ihl:2-3", 3, 112, 2, 3},     {"nas", 3, 114, 1, 0},
+      {"Bakara:286", 3, 2, 286, 0},
+  };
+  for (const AyetDurumu& d : durumlar) {
+    const Çıktı çıktı =
+        Çalıştır({QStringLiteral("--ayet"), d.referans, QStringLiteral("--arapca")}, kopya.klasör());
+    const QStringList beklenen = SureSatırları(3, d.sure, d.ilk, d.son);
+    ASSERT_FALSE(beklenen.isEmpty());
+    EXPECT_EQ(çıktı.kod, 0) << d.referans.toStdString();
+    EXPECT_EQ(çıktı.out.split(u'\n', Qt::SkipEmptyParts), beklenen) << d.referans.toStdString();
+    EXPECT_TRUE(çıktı.err.isEmpty()) << çıktı.err.toStdString();
+  }
+  // The option may come first too.
+  EXPECT_EQ(Çalıştır({QStringLiteral("--arapca"), QStringLiteral("--ayet"), QStringLiteral("1:1")},
+                     kopya.klasör())
+                .out.trimmed(),
+            SureSatırları(3, 1, 1, 1).join(QString()));
+}
+
+// A phrase that mixes Arabic and other letters is a wrong request; one of Arabic marks alone
+// finds nothing.  Both say why, and neither prints a verse.
+TEST(KomutSatırı, SorunluArapçaİfadelerNedeniniSöyler) {
+  VeriKopyası kopya;
+  struct Durum {
+    QString ifade;
+    int kod;
+    QString mesaj;
+  };
+  const Durum durumlar[] = {
+      {QStringLiteral("رب Rabbi"), 2, QStringLiteral("Arapça harflerle başka harfler")},
+      {QStringLiteral("ğرب"), 2, QStringLiteral("Arapça harflerle başka harfler")},
+      {QStringLiteral("َُـــ"), 1, QStringLiteral("aranacak Arapça harf yok")},
+      {QStringLiteral("ـــ"), 1, QStringLiteral("aranacak Arapça harf yok")},
+  };
+  for (const Durum& d : durumlar) {
+    const Çıktı çıktı = Çalıştır({QStringLiteral("--ara"), d.ifade}, kopya.klasör());
+    EXPECT_EQ(çıktı.kod, d.kod) << d.ifade.toStdString();
+    EXPECT_TRUE(çıktı.out.isEmpty()) << çıktı.out.toStdString();
+    EXPECT_TRUE(çıktı.err.contains(d.mesaj)) << çıktı.err.toStdString();
   }
 }
 
@@ -196,6 +255,11 @@ TEST(KomutSatırı, YanlışArgümanlarİkiyleVeTürkçeMesajlaBiter) {
       {QStringLiteral("--ara"), QStringLiteral("nur"), QStringLiteral("--sure"),
        QStringLiteral("115")},
       {QStringLiteral("--ara"), QStringLiteral("nur"), QStringLiteral("--baska")},
+      {QStringLiteral("--ara"), QStringLiteral("رب"), QStringLiteral("--arapca")},
+      {QStringLiteral("--ayet"), QStringLiteral("1"), QStringLiteral("--arapca"),
+       QStringLiteral("--ceviri"), QStringLiteral("2")},
+      {QStringLiteral("--ayet"), QStringLiteral("1"), QStringLiteral("--arapca"),
+       QStringLiteral("--arapca")},
   };
   for (const QStringList& args : yanlışlar) {
     const Çıktı çıktı = Çalıştır(args, kopya.klasör());
