@@ -108,7 +108,7 @@ QStringList SureSatırları(int çeviri, int sure, int ilk = 1, int son = 0) {
 
 struct AyetDurumu {
   QString referans;
-  int çeviri;  // 1 or 2
+  int çeviri;  // 1 or 2; 3: the Arabic text
   int sure;
   int ilk;
   int son;  // 0: to the sura's end
@@ -131,10 +131,20 @@ TEST(KomutSatırıAyet, ReferansBiçimleriOSatırlarıSırasıylaYazar) {
       {"hadid:1-2", 2, 57, 1, 2},
       {"Mutaffifin:36", 1, 83, 36, 36},
       {"114:1-6", 2, 114, 1, 6},
+      // The Arabic text, for every form of reference.
+      {"1:2", 3, 1, 2, 2},
+      {"2:255-257", 3, 2, 255, 257},
+      {"112", 3, 112, 1, 0},
+      {"Fatiha", 3, 1, 1, 0},
+      {"ihl:2-3", 3, 112, 2, 3},
+      {"nas", 3, 114, 1, 0},
+      {"Bakara:286", 3, 2, 286, 0},
   };
   for (const AyetDurumu& d : durumlar) {
-    const Çıktı çıktı = Çalıştır({QStringLiteral("--ayet"), d.referans, QStringLiteral("--ceviri"),
-                                  QString::number(d.çeviri)},
+    const QStringList seçim =
+        d.çeviri == 3 ? QStringList{QStringLiteral("--arapca")}
+                      : QStringList{QStringLiteral("--ceviri"), QString::number(d.çeviri)};
+    const Çıktı çıktı = Çalıştır(QStringList{QStringLiteral("--ayet"), d.referans} + seçim,
                                  kopya.klasör());
     const QStringList beklenen = SureSatırları(d.çeviri, d.sure, d.ilk, d.son);
     ASSERT_FALSE(beklenen.isEmpty());
@@ -144,24 +154,9 @@ TEST(KomutSatırıAyet, ReferansBiçimleriOSatırlarıSırasıylaYazar) {
   }
 }
 
-// --arapca prints the Arabic text for every form of reference.
-TEST(KomutSatırıAyet, ArapçaMetinHerReferansBiçimiyle) {
+// --arapca may come before the reference as well.
+TEST(KomutSatırıAyet, ArapçaSeçeneğiÖndeDeOlur) {
   VeriKopyası kopya;
-  const AyetDurumu durumlar[] = {
-      {"1:2", 3, 1, 2, 2},           {"2:255-257", 3, 2, 255, 257}, {"112", 3, 112, 1, 0},
-      {"Fatiha", 3, 1, 1, 0},        {"ihl:2-3", 3, 112, 2, 3},     {"nas", 3, 114, 1, 0},
-      {"Bakara:286", 3, 2, 286, 0},
-  };
-  for (const AyetDurumu& d : durumlar) {
-    const Çıktı çıktı =
-        Çalıştır({QStringLiteral("--ayet"), d.referans, QStringLiteral("--arapca")}, kopya.klasör());
-    const QStringList beklenen = SureSatırları(3, d.sure, d.ilk, d.son);
-    ASSERT_FALSE(beklenen.isEmpty());
-    EXPECT_EQ(çıktı.kod, 0) << d.referans.toStdString();
-    EXPECT_EQ(çıktı.out.split(u'\n', Qt::SkipEmptyParts), beklenen) << d.referans.toStdString();
-    EXPECT_TRUE(çıktı.err.isEmpty()) << çıktı.err.toStdString();
-  }
-  // The option may come first too.
   EXPECT_EQ(Çalıştır({QStringLiteral("--arapca"), QStringLiteral("--ayet"), QStringLiteral("1:1")},
                      kopya.klasör())
                 .out.trimmed(),
