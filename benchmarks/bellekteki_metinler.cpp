@@ -60,7 +60,8 @@ QList<int> TabanArapçaTümSurelerde(const QString& ifade) {
   for (std::size_t i = 0; i < metinler.size(); ++i) {
     const int sure = ayetler[i].sure;
     ArapçaKatla(metinler[i], katlanmış);
-    if (katlanmış.contains(aranan) && (sureler.isEmpty() || sureler.back() != sure)) sureler << sure;
+    if (katlanmış.contains(aranan) && (sureler.isEmpty() || sureler.back() != sure))
+      sureler << sure;
   }
   return sureler;
 }

@@ -8,10 +8,9 @@
 namespace {
 
 const QList<SureAdı>& Adlar() {
-  static const QList<SureAdı> adlar{{1, "Fatiha"},     {2, "Bakara"}, {3, "Al-i İmran"},
-                                    {20, "Ta Ha"},     {42, "Şura"},  {26, "Şuara"},
-                                    {110, "Nasr"},     {114, "Nas"},  {112, "İhlas"},
-                                    {57, "Hadid"}};
+  static const QList<SureAdı> adlar{{1, "Fatiha"},  {2, "Bakara"}, {3, "Al-i İmran"}, {20, "Ta Ha"},
+                                    {42, "Şura"},   {26, "Şuara"}, {110, "Nasr"},     {114, "Nas"},
+                                    {112, "İhlas"}, {57, "Hadid"}};
   return adlar;
 }
 
@@ -46,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
   for (int ayetSayısı : {1, 7, 286}) {
     QString hata3;
     const auto aralık = AyetAralığı(*referans, QStringLiteral("Sure"), ayetSayısı, hata3);
-    if (aralık && (aralık->first < 1 || aralık->second > ayetSayısı || aralık->first > aralık->second))
+    if (aralık &&
+        (aralık->first < 1 || aralık->second > ayetSayısı || aralık->first > aralık->second))
       Bulgu("alınan aralık surenin dışında", metin);
     if (!aralık && hata3.isEmpty()) Bulgu("aralık dışı için mesaj yok", metin);
   }

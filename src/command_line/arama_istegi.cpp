@@ -71,8 +71,9 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
     return std::nullopt;
   }
   if (istek.arapça && !ayet) {
-    hata = QStringLiteral("--arapca yalnızca --ayet ile verilir; Arapça harflerle yazılan ifade "
-                          "zaten Arapça metinde aranır.");
+    hata = QStringLiteral(
+        "--arapca yalnızca --ayet ile verilir; Arapça harflerle yazılan ifade "
+        "zaten Arapça metinde aranır.");
     return std::nullopt;
   }
   if (istek.arapça && verilen.contains(QStringLiteral("--ceviri"))) {

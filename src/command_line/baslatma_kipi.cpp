@@ -44,8 +44,7 @@ constexpr std::array QtSeçenekleri{
 bool Yardım(const QString& a) { return a == u"--yardim" || a == u"--help"; }
 
 bool KomutSatırınınMı(const QString& a) {
-  return a == u"--ara" || a == u"--ayet" || a == u"--ceviri" || a == u"--sure" ||
-         a == u"--arapca";
+  return a == u"--ara" || a == u"--ayet" || a == u"--ceviri" || a == u"--sure" || a == u"--arapca";
 }
 
 // How many arguments Qt's option at args[i] takes up with its value: 0 when it is none of

@@ -23,8 +23,8 @@ void içerir(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
   // The phrase is the same for every row: folded once and kept with the statement.
   auto* aranan = static_cast<QString*>(sqlite3_get_auxdata(bağlam, 1));
   if (!aranan) {
-    sqlite3_set_auxdata(bağlam, 1, new QString(ArapçaKatla(QString::fromUtf8(baytlar(değerler[1])))),
-                        silici);
+    sqlite3_set_auxdata(bağlam, 1,
+                        new QString(ArapçaKatla(QString::fromUtf8(baytlar(değerler[1])))), silici);
     aranan = static_cast<QString*>(sqlite3_get_auxdata(bağlam, 1));
     if (!aranan) {
       sqlite3_result_error_nomem(bağlam);
@@ -37,9 +37,9 @@ void içerir(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
   }
   thread_local QString çözülmüş;
   thread_local QString katlanmış;
-  const QByteArrayView metin(static_cast<const char*>(static_cast<const void*>(
-                                 sqlite3_value_text(değerler[0]))),
-                             sqlite3_value_bytes(değerler[0]));
+  const QByteArrayView metin(
+      static_cast<const char*>(static_cast<const void*>(sqlite3_value_text(değerler[0]))),
+      sqlite3_value_bytes(değerler[0]));
   çözülmüş.resize(metin.size());
   QStringDecoder çözücü(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QChar* const son = çözücü.appendToBuffer(çözülmüş.data(), metin);

@@ -57,7 +57,7 @@ QChar Eşi(QChar c) {
 template <typename Harf, typename Uzat>
 void Katla(QStringView metin, Harf harf, Uzat uzat) {
   const qsizetype n = metin.size();
-  bool kelimeBaşı = true;   // nothing kept since the last blank (or the start)
+  bool kelimeBaşı = true;  // nothing kept since the last blank (or the start)
   bool boşlukBekliyor = false;
   int boşlukBaşı = 0;
   int boşlukSonu = 0;

@@ -19,8 +19,8 @@ bool ArapçaMı(const QString& ifade) { return İfadeTürünüBul(ifade) == İfa
 }  // namespace
 
 QString ArapçaSuredeAramaSorgusu(const QString& ifade, const QString& sure) {
-  return AyetlerVeArapça + " WHERE " + içerir(ifade) + " AND [KurandakiSirasi]=" +
-         SayıDeğeri(sure) + " ORDER BY [AyetNo]";
+  return AyetlerVeArapça + " WHERE " + içerir(ifade) +
+         " AND [KurandakiSirasi]=" + SayıDeğeri(sure) + " ORDER BY [AyetNo]";
 }
 
 QString ArapçaTümSurelerdeAramaSorgusu(const QString& ifade) {

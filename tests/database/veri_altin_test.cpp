@@ -192,8 +192,8 @@ TEST_F(VeriAltinTesti, ArabicTextIsThePackagesCharacterForCharacter) {
   EXPECT_EQ(satırlar, PaketinArapçaSatırları());
   ASSERT_FALSE(beklenen.arapça.empty());
   for (const auto& [anahtar, metin] : beklenen.arapça)
-    EXPECT_TRUE(satırlar.contains(QStringLiteral("%1|%2|").arg(anahtar.first).arg(anahtar.second) +
-                                  metin))
+    EXPECT_TRUE(
+        satırlar.contains(QStringLiteral("%1|%2|").arg(anahtar.first).arg(anahtar.second) + metin))
         << anahtar.first << ":" << anahtar.second;
 }
 

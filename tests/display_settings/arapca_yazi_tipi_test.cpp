@@ -23,9 +23,8 @@ using Yapılandırma = std::unique_ptr<FcConfig, YapılandırmaBırakıcı>;
 Yapılandırma Klasörlerle(const QStringList& klasörler) {
   static const QTemporaryDir önbellek;
   Yapılandırma y(FcConfigCreate());
-  const QByteArray xml =
-      "<?xml version=\"1.0\"?><fontconfig><cachedir>" + önbellek.path().toUtf8() +
-      "</cachedir></fontconfig>";
+  const QByteArray xml = "<?xml version=\"1.0\"?><fontconfig><cachedir>" +
+                         önbellek.path().toUtf8() + "</cachedir></fontconfig>";
   FcConfigParseAndLoadFromMemory(y.get(), reinterpret_cast<const FcChar8*>(xml.constData()),
                                  FcTrue);
   for (const QString& k : klasörler)

@@ -21,8 +21,9 @@ FikstürSuresi SureOluştur(int no) {
 std::vector<QByteArray> TanzilSatırları(const std::vector<FikstürSuresi>& sureler, int metin) {
   std::vector<QByteArray> satırlar;
   for (const FikstürSuresi& s : sureler) {
-    const std::vector<QString>& metinler =
-        metin == 1 ? s.metinler1 : metin == 2 ? s.metinler2 : s.arapça;
+    const std::vector<QString>& metinler = metin == 1   ? s.metinler1
+                                           : metin == 2 ? s.metinler2
+                                                        : s.arapça;
     for (std::size_t i = 0; i < metinler.size(); ++i)
       satırlar.push_back(
           QStringLiteral("%1|%2|%3").arg(s.kurandakiSırası).arg(i + 1).arg(metinler[i]).toUtf8());
