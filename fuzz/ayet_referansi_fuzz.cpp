@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* veri, size_t boyut) {
   const bool bütün = referans->ilk == 0 && referans->son == 0;
   if (!bütün && (referans->ilk < 1 || referans->son < referans->ilk))
     Bulgu("ayet aralığı geçersiz", metin);
-  const QString yeniden =
-      bütün ? referans->sure
-            : QStringLiteral("%1:%2-%3").arg(referans->sure).arg(referans->ilk).arg(referans->son);
+  const QString yeniden = bütün ? referans->sure
+                                : referans->sure + u':' + QString::number(referans->ilk) + u'-' +
+                                      QString::number(referans->son);
   QString hata2;
   const std::optional<AyetReferansı> ikinci = AyetReferansınıOku(yeniden, hata2);
   if (!ikinci || ikinci->sure != referans->sure || ikinci->ilk != referans->ilk ||
