@@ -44,14 +44,16 @@ VeritabanıYazıcısı::VeritabanıYazıcısı(const QString& yol, const QString
     : durum_(std::make_unique<Durum>()) {
   durum_->bağlantı = yeniDosya(yol);
   auto& b = *durum_->bağlantı;
+  // The Arabic text's table comes first: VACUUM writes the tables in the order they were made,
+  // so the verse table keeps the end of the file, as in a file without the Arabic text.
   b.çalıştır(
+      "CREATE TABLE ArapcaMetinTablosu (KurandakiSirasi INTEGER NOT NULL, "
+      "AyetNo INTEGER NOT NULL, ArapcaMetin TEXT NOT NULL, "
+      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
       "CREATE TABLE SureListesiTablosu (SureAdi TEXT NOT NULL UNIQUE, "
       "KurandakiSirasi INTEGER PRIMARY KEY, InisSirasi INTEGER NOT NULL UNIQUE);"
       "CREATE TABLE AyetMetinleriTablosu (KurandakiSirasi INTEGER NOT NULL, "
       "AyetNo INTEGER NOT NULL, [AyetMetni-1] TEXT NOT NULL, [AyetMetni-2] TEXT NOT NULL, "
-      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
-      "CREATE TABLE ArapcaMetinTablosu (KurandakiSirasi INTEGER NOT NULL, "
-      "AyetNo INTEGER NOT NULL, ArapcaMetin TEXT NOT NULL, "
       "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
       "CREATE TABLE VeritabaniParolasi (Ozet TEXT NOT NULL)");
   auto deyim = b.hazırla("INSERT INTO VeritabaniParolasi VALUES (?)");
