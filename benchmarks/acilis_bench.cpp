@@ -90,27 +90,29 @@ bool kopyala(const QString& kaynak, const QString& hedef) {
   return QFile::copy(kaynak, hedef);
 }
 
-void açılışıÖlç(benchmark::State& durum) {
+// sürücü: the start-up driver; okuma: it opens the reading window too, and only its memory is
+// weighed against the goal.
+void açılışıÖlç(benchmark::State& durum, const QString& sürücü, bool okuma) {
   // The driver runs from its own folder beside a copy of the data, as the program does.
   QTemporaryDir dizin;
   const QString klasör = dizin.path();
   const QString buradan = QCoreApplication::applicationDirPath() + "/";
   const QString veri = QStringLiteral(SELVARAN_VERI_KLASORU) + "/";
   bool hazır = dizin.isValid() && QDir(klasör).mkpath("tmp") && QDir(klasör).mkpath("config") &&
-               kopyala(buradan + "selvaran_acilis", klasör + "/selvaran_acilis");
+               kopyala(buradan + sürücü, klasör + "/" + sürücü);
   for (const char* ad : {"Zedoz.mde", "Zedoz", "Zedoz.kimlik"})
     hazır = hazır && kopyala(veri + ad, klasör + "/" + ad);
   if (!hazır) {
     durum.SkipWithError("cannot prepare the start-up folder");
     return;
   }
-  QFile(klasör + "/selvaran_acilis").setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+  QFile(klasör + "/" + sürücü).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
   const auto ortamı = ortam(klasör);
 
   std::vector<double> figürler, tabanlar;
   double figürBellek = 0, tabanBellek = 0;
   for (auto _ : durum) {
-    const auto program = çalıştır(klasör + "/selvaran_acilis", ortamı);
+    const auto program = çalıştır(klasör + "/" + sürücü, ortamı);
     const auto enKüçük = çalıştır(buradan + "en_kucuk_qt", ortamı);
     if (!program || !enKüçük) {
       durum.SkipWithError("a start-up did not reach its first showing");
@@ -122,12 +124,19 @@ void açılışıÖlç(benchmark::State& durum) {
     figürBellek = std::max(figürBellek, program->bellekMiB);
     tabanBellek = std::max(tabanBellek, enKüçük->bellekMiB);
   }
-  ZamanSayaçlarınıYaz(durum, Ortanca(figürler), Ortanca(tabanlar), AçılışHedefi);
+  if (!okuma) ZamanSayaçlarınıYaz(durum, Ortanca(figürler), Ortanca(tabanlar), AçılışHedefi);
   BellekSayaçlarınıYaz(durum, figürBellek, tabanBellek, BellekHedefiMiB);
 }
 
 const bool kayıtlı = [] {
-  YanYanaKaydet("startup_to_first_verse", açılışıÖlç)->Unit(benchmark::kMillisecond)->MinTime(3);
+  YanYanaKaydet("startup_to_first_verse",
+                [](benchmark::State& d) { açılışıÖlç(d, "selvaran_acilis", false); })
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3);
+  YanYanaKaydet("reading_window_open_on_bakara",
+                [](benchmark::State& d) { açılışıÖlç(d, "selvaran_okuma_acilis", true); })
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(3);
   return true;
 }();
 

@@ -11,7 +11,7 @@ namespace {
 constexpr int EnKüçük = std::numeric_limits<int>::min();
 constexpr int EnBüyük = std::numeric_limits<int>::max();
 
-constexpr std::array<AyarTanımı, 8> Tablo{{
+constexpr std::array<AyarTanımı, 15> Tablo{{
     {"Sol", 0, EnKüçük, EnBüyük},
     {"Ust", 0, EnKüçük, EnBüyük},
     {"Siralama Sec", 1, 1, 2},
@@ -20,6 +20,13 @@ constexpr std::array<AyarTanımı, 8> Tablo{{
     {"Yazi Tipi", 0, 0, 0},
     {"Yazi Boyutu", 2, 0, 4},
     {"Zemin Rengi", 0, 0, 5},
+    {"Okuma Sol", 0, EnKüçük, EnBüyük},
+    {"Okuma Ust", 0, EnKüçük, EnBüyük},
+    {"Okuma Genislik", 0, 1, EnBüyük},
+    {"Okuma Yukseklik", 0, 1, EnBüyük},
+    {"Okuma Buyutulmus", 0, 0, 1},
+    {"Okuma Boyutu", 2, 0, 4},
+    {"Okuma Metinleri", 0, 0, 0},
 }};
 
 constexpr const char* Bölüm = "Ayarlar";

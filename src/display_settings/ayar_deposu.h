@@ -6,7 +6,25 @@
 #include <QString>
 #include <optional>
 
-enum class Ayar { Sol, Ust, SıralamaSeç, SonSure, SonAyet, YazıTipi, YazıBoyutu, ZeminRengi };
+enum class Ayar {
+  Sol,
+  Ust,
+  SıralamaSeç,
+  SonSure,
+  SonAyet,
+  YazıTipi,
+  YazıBoyutu,
+  ZeminRengi,
+  // The reading window's own: its place and size in twips, maximised or not, its text size
+  // index and the kinds of text it shows.
+  OkumaSol,
+  OkumaUst,
+  OkumaGenişlik,
+  OkumaYükseklik,
+  OkumaBüyütülmüş,
+  OkumaBoyutu,
+  OkumaMetinleri,
+};
 
 struct AyarTanımı {
   const char* anahtar;

@@ -15,6 +15,7 @@
 #include "hakkinda_formu.h"
 #include "hata_bildirme_formu.h"
 #include "kazinmis_cizgi.h"
+#include "okuma_penceresi.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
 
@@ -48,10 +49,13 @@ AnaForm::AnaForm(QWidget* üst)
   Sınırla->start();
 }
 
-AnaForm::~AnaForm() = default;
+AnaForm::~AnaForm() { delete okumaPenceresi_; }
 
 void AnaForm::MenüleriKur() {
   ProgramMenüsü = menuBar()->addMenu("&Program");
+  OkumaPenceresiMenüsü =
+      ProgramMenüsü->addAction("&Okuma Penceresi", QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                               [this] { OkumaPenceresiniAç(); });
   AyarlarMenüsü = ProgramMenüsü->addAction("&Ayarlar...", this, [this] { AyarlarıAç(); });
   MenüÇizgisi1 = ProgramMenüsü->addSeparator();
   ÇıkışMenüsü = ProgramMenüsü->addAction("Çıkış", QKeySequence(Qt::CTRL | Qt::Key_Q), this,

@@ -4,6 +4,7 @@
 // Controls carry the names of the layout; handlers are ordinary methods wired with lambdas.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "giris_adimlari.h"
 
 class BulSonucuFormu;
+class OkumaPenceresi;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -55,6 +57,7 @@ class AnaForm : public QMainWindow {
 
   // Menus.
   QMenu* ProgramMenüsü = nullptr;
+  QAction* OkumaPenceresiMenüsü = nullptr;
   QAction* AyarlarMenüsü = nullptr;
   QAction* MenüÇizgisi1 = nullptr;
   QAction* ÇıkışMenüsü = nullptr;
@@ -99,6 +102,13 @@ class AnaForm : public QMainWindow {
   void HataBildirmeyiAç();
   void HakkındayıAç();
 
+  // The reading window: opened (or brought forward) by its menu item, told of every verse
+  // shown here, and choosing here the verses its reader chooses.
+  void OkumaPenceresiniAç();
+  OkumaPenceresi* OkumaPenceresiNesnesi() const;
+  void OkumaPenceresineBildir();
+  void OkumadanAyetSeç(int sure, int ayet);
+
  protected:
   bool eventFilter(QObject* nesne, QEvent* olay) override;
   void keyPressEvent(QKeyEvent* olay) override;
@@ -128,6 +138,7 @@ class AnaForm : public QMainWindow {
 
   bool ilkGösterimOldu_ = false;
   BulSonucuFormu* sonuçPenceresi_ = nullptr;  // made by the first search in all suras
+  QPointer<OkumaPenceresi> okumaPenceresi_;   // a window of its own, gone when closed
 };
 
 // The start-up steps of the main window: building it, then loading and showing it; once shown

@@ -15,6 +15,7 @@
 #include "giris_modulu.h"
 #include "goruntu_ayarlari.h"
 #include "hata_isleyici.h"
+#include "okuma_penceresi.h"
 #include "sayi_okuma.h"
 #include "surec.h"
 #include "twip.h"
@@ -82,6 +83,7 @@ void AnaForm::Etkinleştir() {
       kutu->SetBackColor(RenkDeğeri(GörüntüAyarları.ZeminRengiSırası));
     }
   });
+  if (okumaPenceresi_) okumaPenceresi_->GörüntüAyarlarınıUygula();
 }
 
 void AnaForm::showEvent(QShowEvent* olay) {
@@ -101,6 +103,10 @@ void AnaForm::SınırlaZamanlayıcısı() {
 void AnaForm::KapanışAdımları() {
   const AyarYazımı toplu;
   AdımAdım({
+      [this] {
+        // Before the connection goes: the reading window keeps its own settings as it closes.
+        if (okumaPenceresi_) okumaPenceresi_->close();
+      },
       [] { BağlantıyıKapat(EtkinKimlik()); },
       [this] { AyarıYaz(Ayar::SıralamaSeç, SıralamaSeçimi); },
       [this] {

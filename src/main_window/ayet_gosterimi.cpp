@@ -26,4 +26,5 @@ void AnaForm::AyetSeçildi() {
     if (!AramaSonucuModu) return;
     İfadeyiVurgula(aranan, AnahtarSözcüğeGöreBulKutusu->text());
   });
+  OkumaPenceresineBildir();
 }

@@ -12,6 +12,7 @@
 #include "baglanti.h"
 #include "bul_sonucu_formu.h"
 #include "hata_isleyici.h"
+#include "okuma_penceresi.h"
 #include "sorgu_ac.h"
 #include "sorgular.h"
 
@@ -26,10 +27,17 @@ void AnaForm::TümSurelerdeBul() {
     BulunanSureKümesi = SorguAç(SorguMetni);
     if (!BoşMu(*BulunanSureKümesi)) {
       // Built once and kept: every later search only loads it.
-      if (!sonuçPenceresi_) sonuçPenceresi_ = new BulSonucuFormu(this, AnahtarSözcüğeGöreBulKutusu);
+      if (!sonuçPenceresi_) {
+        sonuçPenceresi_ = new BulSonucuFormu(this, AnahtarSözcüğeGöreBulKutusu);
+        sonuçPenceresi_->AyetGösterildi = [this](int sure, int ayet, const QString& bulunan,
+                                                 int çeviri) {
+          if (okumaPenceresi_) okumaPenceresi_->Göster(sure, ayet, ÇeviriVurgusu(çeviri, bulunan));
+        };
+      }
       sonuçPenceresi_->Yükle(ÇeviriSeçeneği1->isChecked());
       sonuçPenceresi_->exec();
       Etkinleştir();  // back from another of the program's windows
+      OkumaPenceresineBildir();
     } else {
       BulunanSureKümesi->Close();
       Etiket[10]->setText(SureBulunamadı);

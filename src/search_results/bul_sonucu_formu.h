@@ -6,6 +6,7 @@
 // which it reads and closes.
 
 #include <QDialog>
+#include <functional>
 
 #include "sonuc_duzeni.h"
 
@@ -25,6 +26,10 @@ class BulSonucuFormu : public QDialog {
 
   const BulSonucuDenetimleri& denetimler() const { return d_; }
   QMenu* SağMenü() const { return sağMenü_; }  // the verse box's context menu
+
+  // Told of every verse shown, with the phrase marked in it and the searched translation (0 or
+  // 1), for the reading window to follow.
+  std::function<void(int sure, int ayet, const QString& ifade, int çeviri)> AyetGösterildi;
 
   // A close request (button, frame, Escape) ends here; refused while loading.
   void reject() override;

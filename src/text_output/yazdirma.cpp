@@ -44,7 +44,7 @@ void Yazdır(ZenginMetinKutusu& yazdırKutusu, const std::function<QString()>& b
             }});
 }
 
-void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı) {
+void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı, const SayfaAyağı& ayak) {
   // The box's own document follows its widget's width.  A copy is laid out on a fixed
   // fine-grained reference, its pages the printable area's size, and scaled onto the printer:
   // its point sizes hold and its lines break alike at every printer resolution.
@@ -56,8 +56,9 @@ void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı) {
   sayfalı->setUseDesignMetrics(true);
   sayfalı->setDocumentMargin(0);
   sayfalı->documentLayout()->setPaintDevice(&referans);
-  const QSizeF sayfa =
-      yazıcı.pageLayout().paintRect(QPageLayout::Point).size() * (ReferansDpi / 72.0);
+  constexpr double NoktaBaşına = ReferansDpi / 72.0;
+  const QSizeF alan = yazıcı.pageLayout().paintRect(QPageLayout::Point).size() * NoktaBaşına;
+  const QSizeF sayfa(alan.width(), alan.height() - ayak.yükseklik * NoktaBaşına);
   sayfalı->setPageSize(sayfa);
 
   // Each line goes on the page its top is on (the layout moves a line that would cross a
@@ -80,6 +81,13 @@ void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı) {
         if (satırÜstü >= üst && satırÜstü < üst + sayfa.height())
           satır.draw(&kalem, yer - QPointF(0, üst));
       }
+    }
+    if (ayak.çiz) {
+      kalem.save();
+      kalem.scale(NoktaBaşına, NoktaBaşına);
+      ayak.çiz(kalem, QRectF(0, sayfa.height() / NoktaBaşına, alan.width() / NoktaBaşına, ayak.yükseklik),
+               no + 1, sayfalı->pageCount());
+      kalem.restore();
     }
   }
 }

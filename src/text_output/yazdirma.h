@@ -5,7 +5,9 @@
 #include <QString>
 #include <functional>
 
+class QPainter;
 class QPrinter;
+class QRectF;
 class QTextDocument;
 class ZenginMetinKutusu;
 
@@ -27,6 +29,14 @@ void YazdırKutusunuDoldur(ZenginMetinKutusu& yazdırKutusu, const QString& baş
 void Yazdır(ZenginMetinKutusu& yazdırKutusu, const std::function<QString()>& başlık,
             const QString& metin);
 
+// What stands at each page's foot, below the text: its height in points and how it is drawn
+// (the painter in points, so a font is sized with setPixelSize; the band's rectangle, the page
+// from 1 and the page count).
+struct SayfaAyağı {
+  double yükseklik = 0;
+  std::function<void(QPainter&, const QRectF&, int sayfa, int sayfaSayısı)> çiz;
+};
+
 // The document on the printer's pages at its own point sizes, wrapped within the printable
 // width and paginated, the same page whatever the printer's resolution.
-void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı);
+void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı, const SayfaAyağı& ayak = {});

@@ -68,6 +68,18 @@ TEST_P(UçtanUçOturum, AraSureDeğiştirEscapeİleKapat) {
   const QImage seçim(Görüntü(QStringLiteral("sure-degisti"), ana));
   EXPECT_NE(seçim, açılış);
 
+  // The reading window on the same sura, opened with Ctrl+O and closed with Ctrl+W.
+  ekran_->Tuşla(QStringLiteral("ctrl+o"));
+  const QString okuma = ekran_->PencereBekle(QStringLiteral("^Bakara Suresi - Okuma$"));
+  ASSERT_FALSE(okuma.isEmpty()) << "no reading window";
+  const QImage okumaGörüntüsü(Görüntü(QStringLiteral("okuma"), okuma));
+  EXPECT_GT(okumaGörüntüsü.width(), 400);
+  EXPECT_GT(RenkSayısı(okumaGörüntüsü), 8) << "the reading window looks blank";
+  Odakla(okuma);
+  ekran_->Tuşla(QStringLiteral("ctrl+w"));
+  EXPECT_TRUE(ekran_->KaybolmasınıBekle(QStringLiteral("- Okuma$")));
+  Odakla(ana);
+
   // The settings dialog from the menu bar, then from a verse box's menu opened by the keyboard
   // (its last item), each closed with Escape: the keyboard goes back to the main window.
   for (const QString& tuşlar : {QStringLiteral("alt+p a"), QStringLiteral("alt+2 Menu Up Return"),
@@ -105,6 +117,8 @@ TEST_P(UçtanUçOturum, AraSureDeğiştirEscapeİleKapat) {
   EXPECT_EQ(ayarlar.value("Ayarlar/Son Sure").toString(), "1");
   EXPECT_EQ(ayarlar.value("Ayarlar/Son Ayet").toString(), "2");
   EXPECT_EQ(ayarlar.value("Ayarlar/Siralama Sec").toString(), "1");
+  EXPECT_GT(ayarlar.value("Ayarlar/Okuma Genislik").toInt(), 400 * 15)
+      << "the reading window's size";
   EXPECT_EQ(kurulum.Özet("Zedoz.mde"), ÖzgünVeriÖzeti());
   EXPECT_EQ(kurulum.Hesaplar(), YerleşikHesaplar());
 }

@@ -194,10 +194,12 @@ TEST_F(AnaFormDüzeni, MenülerVeGizliSağMenü) {
   EXPECT_EQ(üst[0]->text(), "&Program");
   EXPECT_EQ(üst[1]->text(), "&Yardım");
   const QList<QAction*> program = f.ProgramMenüsü->actions();
-  ASSERT_EQ(program.size(), 3);
-  EXPECT_EQ(program[0]->text(), "&Ayarlar...");
-  EXPECT_TRUE(program[1]->isSeparator());
-  EXPECT_EQ(program[2]->text(), "Çıkış");
+  ASSERT_EQ(program.size(), 4);
+  EXPECT_EQ(program[0]->text(), "&Okuma Penceresi");
+  EXPECT_EQ(program[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  EXPECT_EQ(program[1]->text(), "&Ayarlar...");
+  EXPECT_TRUE(program[2]->isSeparator());
+  EXPECT_EQ(program[3]->text(), "Çıkış");
   EXPECT_EQ(f.ÇıkışMenüsü->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
   const QList<QAction*> yardım = f.YardımMenüsü->actions();
   ASSERT_EQ(yardım.size(), 2);

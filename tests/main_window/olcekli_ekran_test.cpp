@@ -15,6 +15,8 @@
 #include "ana_form_duzenegi.h"
 #include "ayarlar_formu.h"
 #include "kenar_cizgileri.h"
+#include "okuma_gorunumu.h"
+#include "okuma_penceresi.h"
 #include "pencere_yardimcisi.h"
 #include "zengin_metin_kutusu.h"
 
@@ -79,6 +81,27 @@ TEST_F(ÖlçekliEkran, SonuçPenceresininKutularıDörtKenarlı) {
   DörtKenarıGörünür(
       *pencere, QStringLiteral("sonuc"),
       QList<QWidget*>{d.SureListesi, d.AyetListesi, d.AyetMetniKutusu, d.KapatButonu, d.Çerçeve});
+}
+
+TEST_F(ÖlçekliEkran, OkumaPenceresiBütünVeKutularıDörtKenarlı) {
+  AnaForm& f = Başlat();
+  f.OkumaPenceresiniAç();
+  OkumaPenceresi* p = f.OkumaPenceresiNesnesi();
+  ASSERT_NE(p, nullptr);
+  p->resize(700, 500);
+  p->BulÇubuğunuAç();
+  p->Metin->setFocus();  // a focused box draws its border in the highlight colour
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+  DörtKenarıGörünür(*p, QStringLiteral("okuma"), QList<QWidget*>{p->Metin, p->BulKutusu});
+  // Every control whole inside the window, the text above the find bar.
+  for (QWidget* d : p->findChildren<QWidget*>()) {
+    if (!d->isVisible() || d->isWindow()) continue;
+    const QRect yer(d->mapTo(p, QPoint(0, 0)), d->size());
+    EXPECT_TRUE(p->rect().contains(yer)) << d->metaObject()->className();
+  }
+  EXPECT_LE(p->Metin->mapTo(p, QPoint(0, p->Metin->height())).y(),
+            p->BulÇubuğu->mapTo(p, QPoint(0, 0)).y());
+  EXPECT_GT(p->Metin->height(), 200);
 }
 
 }  // namespace

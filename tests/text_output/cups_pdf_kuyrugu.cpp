@@ -259,6 +259,12 @@ QString CupsPdfKuyruğunuHazırla() {
 
 QString PdfiBekle(const QDateTime& sonra, const QString& başlık, const QString& ayet,
                   QString* pdfYolu) {
+  return PdfiBekle(
+      sonra, [&](const QString& okunan) { return BeklenenMetinMi(okunan, başlık, ayet); }, pdfYolu);
+}
+
+QString PdfiBekle(const QDateTime& sonra, const std::function<bool(const QString&)>& uygunMu,
+                  QString* pdfYolu) {
   if (!Zamanlayıcı()) return QStringLiteral("the queue was not set up");
   QStringList okunanlar;
   // A job passes through the scheduler and the backend: a generous deadline, no timing claim.
@@ -269,7 +275,7 @@ QString PdfiBekle(const QDateTime& sonra, const QString& başlık, const QString
       if (pdf.lastModified() < sonra.addSecs(-1)) continue;
       const Sonuç metin = Çalıştır("pdftotext", {"-layout", "-enc", "UTF-8", pdf.filePath(), "-"});
       okunanlar << metin.çıktı;
-      if (metin.kod == 0 && BeklenenMetinMi(metin.çıktı, başlık, ayet)) {
+      if (metin.kod == 0 && uygunMu(metin.çıktı)) {
         if (pdfYolu)
           *pdfYolu = pdf.filePath();
         else

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 
 // The queue's paper, A4, and the part of it its printer reaches, in points from the top left
 // corner: about 4 mm of unprintable edge all round, as on an office printer.
@@ -24,4 +25,8 @@ QString CupsPdfKuyruğunuHazırla();
 // received since then read.  The PDF is deleted, unless pdfYolu asks for its path: then it
 // stays until the process ends.
 QString PdfiBekle(const QDateTime& sonra, const QString& başlık, const QString& ayet,
+                  QString* pdfYolu = nullptr);
+
+// The same for a PDF whose text (pdftotext -layout) uygunMu accepts.
+QString PdfiBekle(const QDateTime& sonra, const std::function<bool(const QString&)>& uygunMu,
                   QString* pdfYolu = nullptr);

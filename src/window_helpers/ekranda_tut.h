@@ -1,6 +1,6 @@
 #pragma once
 
-// Keeping the main window on the screen: the arithmetic of the one-second timer, in twips.
+// Keeping a window on its screen: the arithmetic of the main window's one-second timer, in twips.
 
 #include <QPoint>
 #include <QRect>

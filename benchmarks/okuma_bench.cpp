@@ -1,0 +1,133 @@
+// The reading window: opening it on the longest sura until its first screen is painted, beside
+// a bare QTextDocument holding the same text laid out at the same width; changing the sura; a
+// verse jump; a zoom step.
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTextDocument>
+#include <QWindow>
+#include <memory>
+
+#include "goruntu_ayarlari.h"
+#include "okuma_gorunumu.h"
+#include "okuma_penceresi.h"
+#include "veri_oturumu.h"
+#include "yan_yana.h"
+
+namespace {
+
+constexpr int Bakara = 2;
+const QSize PencereBoyutu(1200, 800);
+
+void gösterilinceyeKadar(QWidget& pencere) {
+  while (!pencere.windowHandle() || !pencere.windowHandle()->isExposed())
+    QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+void hazırlan() {
+  VeriOturumuAç();
+  if (GörüntüAyarları.YazıTipiAdı.isEmpty()) GörüntüAyarları.YazıTipiAdı = "DejaVu Sans";
+}
+
+// The same text as plain paragraphs, laid out whole at the view's width.
+void düzBelge(const QString& metin, double genişlik, double punto) {
+  QTextDocument belge;
+  QFont yazı(GörüntüAyarları.YazıTipiAdı);
+  yazı.setPointSizeF(punto);
+  belge.setDefaultFont(yazı);
+  belge.setPlainText(metin);
+  belge.setTextWidth(genişlik);
+  benchmark::DoNotOptimize(belge.documentLayout()->documentSize());
+}
+
+void açılışıÖlç(benchmark::State& durum) {
+  hazırlan();
+  std::unique_ptr<OkumaPenceresi> pencere;
+  const auto aç = [&] {
+    pencere = std::make_unique<OkumaPenceresi>();
+    pencere->resize(PencereBoyutu);
+    pencere->Göster(Bakara, 1);
+    pencere->show();
+    gösterilinceyeKadar(*pencere);
+  };
+  aç();
+  if (pencere->Belge().ayetler.size() != 286) {
+    durum.SkipWithError("the reading window does not hold Bakara");
+    return;
+  }
+  const QString metin = pencere->Belge().belge->toPlainText();
+  const double genişlik = pencere->Metin->viewport()->width();
+  const double punto = pencere->Punto();
+  YanYanaÖlç(
+      durum, aç, [&] { düzBelge(metin, genişlik, punto); }, ZamanHedefi{2, 100},
+      [&] { pencere.reset(); });
+  pencere.reset();
+}
+
+// A window open on Bakara for the other figures, its verse on top.
+OkumaPenceresi& açıkPencere() {
+  static OkumaPenceresi* pencere = [] {
+    hazırlan();
+    auto* p = new OkumaPenceresi();
+    p->resize(PencereBoyutu);
+    p->Göster(Bakara, 1);
+    p->show();
+    gösterilinceyeKadar(*p);
+    return p;
+  }();
+  return *pencere;
+}
+
+void sureDeğişiminiÖlç(benchmark::State& durum) {
+  OkumaPenceresi& p = açıkPencere();
+  const auto göster = [&](int sure) {
+    p.Göster(sure, 1);
+    QCoreApplication::processEvents();  // painted
+  };
+  göster(Bakara);
+  YanYanaÖlç(
+      durum, [&] { göster(3); },
+      [&] { benchmark::DoNotOptimize(SureyiOku(3, p.Türler()).ayetler.size()); },
+      ZamanHedefi{0, 100}, [&] { göster(Bakara); });
+}
+
+void ayetAtlamasınıÖlç(benchmark::State& durum) {
+  OkumaPenceresi& p = açıkPencere();
+  p.Göster(Bakara, 1);
+  int ayet = 1;
+  const auto atla = [&] {
+    ayet = ayet == 255 ? 30 : 255;
+    p.Göster(Bakara, ayet);
+    QCoreApplication::processEvents();
+  };
+  const auto boya = [&] { p.Metin->viewport()->repaint(); };
+  YanYanaÖlç(durum, atla, boya, ZamanHedefi{0, 8});
+}
+
+void yakınlaştırmayıÖlç(benchmark::State& durum) {
+  OkumaPenceresi& p = açıkPencere();
+  p.Göster(Bakara, 1);
+  const QString metin = p.Belge().belge->toPlainText();
+  const double genişlik = p.Metin->viewport()->width();
+  int yön = 1;
+  const auto adım = [&] {
+    p.Yakınlaştır(yön);
+    QCoreApplication::processEvents();
+  };
+  YanYanaÖlç(
+      durum, adım, [&] { düzBelge(metin, genişlik, p.Punto()); }, ZamanHedefi{0, 100},
+      [&] { yön = p.BoyutSırası() >= BoyutSayısı - 1 ? -1
+                  : p.BoyutSırası() == 0             ? 1
+                                                     : yön; });
+}
+
+const bool kayıtlı = [] {
+  YanYanaKaydet("reading_window_opening_bakara", açılışıÖlç);
+  YanYanaKaydet("reading_window_sura_change", sureDeğişiminiÖlç);
+  YanYanaKaydet("reading_window_verse_jump", ayetAtlamasınıÖlç);
+  YanYanaKaydet("reading_window_zoom_step", yakınlaştırmayıÖlç);
+  return true;
+}();
+
+}  // namespace

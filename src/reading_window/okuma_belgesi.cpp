@@ -1,0 +1,134 @@
+#include "okuma_belgesi.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+constexpr double BaşlıkOranı = 1.5;
+const QColor Kırmızı(255, 0, 0);
+const QColor KoyuKırmızı(160, 0, 0);
+
+QTextCharFormat Yazı(const BelgeBiçimi& biçim, bool kalın = false, double oran = 1) {
+  QTextCharFormat yazı;
+  yazı.setFontFamilies({biçim.yazıTipi});
+  yazı.setFontPointSize(biçim.punto * oran);
+  yazı.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
+  yazı.setForeground(Qt::black);
+  return yazı;
+}
+
+// The text with the search phrase's occurrences in red bold.
+void VurgularıylaEkle(QTextCursor& imleç, const QString& metin, const QTextCharFormat& düz,
+                      const QList<Eşleşme>& vurgular) {
+  QTextCharFormat vurgulu = düz;
+  vurgulu.setForeground(Kırmızı);
+  vurgulu.setFontWeight(QFont::Bold);
+  int yer = 0;
+  for (const Eşleşme& e : vurgular) {
+    // Overlapping occurrences are marked as one run.
+    const int baş = std::max(e.başlangıç, yer);
+    const int son = e.başlangıç + e.uzunluk;
+    if (son <= baş) continue;
+    imleç.insertText(metin.mid(yer, baş - yer), düz);
+    imleç.insertText(metin.mid(baş, son - baş), vurgulu);
+    yer = son;
+  }
+  imleç.insertText(metin.mid(yer), düz);
+}
+
+}  // namespace
+
+QString SureBilgiSatırı(const SureBilgisi& bilgi) {
+  return QStringLiteral("Kur'andaki Sırası: %1     İniş Sırası: %2     Ayet Sayısı: %3")
+      .arg(bilgi.no)
+      .arg(bilgi.iniş)
+      .arg(bilgi.ayetSayısı);
+}
+
+QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı) {
+  const QString ad = TürTanımı(eksik.tür).ad;
+  if (eksik.ayetSayısı >= ayetSayısı)
+    return QStringLiteral("Bu surenin %1 metni veri dosyasında yok.").arg(ad);
+  return QStringLiteral("Bu surenin %1 ayetinin %2 metni veri dosyasında yok.")
+      .arg(eksik.ayetSayısı)
+      .arg(ad);
+}
+
+OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
+  OkumaBelgesi sonuç;
+  sonuç.belge = std::make_unique<QTextDocument>();
+  QTextDocument& belge = *sonuç.belge;
+  belge.setUndoRedoEnabled(false);
+  QFont varsayılan(biçim.yazıTipi);
+  varsayılan.setPointSizeF(biçim.punto);
+  belge.setDefaultFont(varsayılan);
+
+  QTextCursor imleç(&belge);
+  QTextBlockFormat ortalı;
+  ortalı.setAlignment(Qt::AlignHCenter);
+  imleç.setBlockFormat(ortalı);
+  imleç.insertText(SureAdıBaşlığı(sure.bilgi.ad), Yazı(biçim, true, BaşlıkOranı));
+  imleç.insertBlock(ortalı);
+  imleç.insertText(SureBilgiSatırı(sure.bilgi), Yazı(biçim));
+  for (const EksikMetin& eksik : sure.eksikler) {
+    imleç.insertBlock(ortalı);
+    QTextCharFormat uyarı = Yazı(biçim, true);
+    uyarı.setForeground(KoyuKırmızı);
+    imleç.insertText(EksikMetinUyarısı(eksik, sure.bilgi.ayetSayısı), uyarı);
+  }
+
+  const double satırAralığı = biçim.punto * 0.9;
+  const QTextCharFormat düz = Yazı(biçim);
+  const QTextCharFormat numara = Yazı(biçim, true);
+  sonuç.ayetler.reserve(sure.ayetler.size());
+  for (const OkumaAyeti& ayet : sure.ayetler) {
+    QTextBlockFormat ilk;
+    ilk.setTopMargin(satırAralığı);
+    imleç.insertBlock(ilk);
+    AyetAralığı aralık{ayet.no, imleç.position(), 0, {}};
+    imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
+    bool ilkMetin = true;
+    for (const GösterilenMetin& m : ayet.metinler) {
+      const MetinTürüTanımı& tanım = TürTanımı(m.tür);
+      if (!ilkMetin) {
+        QTextBlockFormat sonraki;
+        sonraki.setTopMargin(satırAralığı / 3);
+        sonraki.setIndent(1);
+        imleç.insertBlock(sonraki);
+      }
+      if (tanım.sağdanSola) {
+        QTextBlockFormat yön = imleç.blockFormat();
+        yön.setLayoutDirection(Qt::RightToLeft);
+        imleç.setBlockFormat(yön);
+      }
+      ilkMetin = false;
+      aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
+      QList<Eşleşme> vurgular;
+      if (biçim.vurgu && biçim.vurgu->tür == m.tür)
+        vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
+      VurgularıylaEkle(imleç, m.metin, düz, vurgular);
+    }
+    aralık.bitiş = imleç.position();
+    sonuç.ayetler.append(std::move(aralık));
+  }
+  return sonuç;
+}
+
+int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum) {
+  const auto sonraki =
+      std::upper_bound(ayetler.begin(), ayetler.end(), konum,
+                       [](int k, const AyetAralığı& a) { return k < a.başlangıç; });
+  return static_cast<int>(sonraki - ayetler.begin()) - 1;
+}
+
+int AyetSırası(const QList<AyetAralığı>& ayetler, int no) {
+  for (int i = 0; i < ayetler.size(); ++i)
+    if (ayetler[i].no == no) return i;
+  return -1;
+}
+
+AramaVurgusu ÇeviriVurgusu(int çeviri, const QString& ifade) {
+  return {çeviri == 0 ? MetinTürü::Çeviri1 : MetinTürü::Çeviri2, ifade};
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The sura laid out as one document: the heading (name, facts, any missing text), then every
+// verse with its number and its texts, one paragraph each.  The map beside it says where each
+// verse and each of its texts stands, for marking, finding, copying and scrolling.
+
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "okuma_icerigi.h"
+
+class QTextDocument;
+
+struct MetinAralığı {
+  MetinTürü tür;
+  int başlangıç;  // document position of the text's first character
+  int uzunluk;
+};
+
+struct AyetAralığı {
+  int no;
+  int başlangıç;  // the verse's first paragraph
+  int bitiş;      // just after its last character
+  QList<MetinAralığı> metinler;
+};
+
+// The phrase of a search marked in one kind's texts, red and bold.
+struct AramaVurgusu {
+  MetinTürü tür;
+  QString ifade;
+  bool operator==(const AramaVurgusu&) const = default;
+};
+
+struct BelgeBiçimi {
+  QString yazıTipi;
+  double punto = 11;
+  std::optional<AramaVurgusu> vurgu;
+};
+
+struct OkumaBelgesi {
+  std::unique_ptr<QTextDocument> belge;
+  QList<AyetAralığı> ayetler;  // in document order
+};
+
+OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
+
+// The verse a document position falls in (index into ayetler), -1 before the first.
+int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum);
+// The index of verse number no, -1 when the sura has none.
+int AyetSırası(const QList<AyetAralığı>& ayetler, int no);
+
+// The notice above the verses for texts some verses lack.
+QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı);
+// "Kur'andaki Sırası: 2   İniş Sırası: 87   Ayet Sayısı: 286"
+QString SureBilgiSatırı(const SureBilgisi& bilgi);
+
+// The mark of a search in translation çeviri (0 or 1), as the windows number translations.
+AramaVurgusu ÇeviriVurgusu(int çeviri, const QString& ifade);

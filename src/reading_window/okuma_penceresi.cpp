@@ -1,0 +1,254 @@
+// The reading window's controls, menus, find bar and its life: opening where it was, closing.
+
+#include "okuma_penceresi.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "kutu_cercevesi.h"
+#include "okuma_ayarlari.h"
+#include "okuma_gorunumu.h"
+
+namespace {
+
+// Enter and Shift+Enter in the find box go to the next and the previous hit.
+class BulKutusuTuşları : public QObject {
+ public:
+  BulKutusuTuşları(OkumaPenceresi* pencere) : QObject(pencere), pencere_(pencere) {}
+
+ protected:
+  bool eventFilter(QObject* nesne, QEvent* olay) override {
+    if (olay->type() == QEvent::KeyPress) {
+      const auto* tuş = static_cast<QKeyEvent*>(olay);
+      if (tuş->key() == Qt::Key_Return || tuş->key() == Qt::Key_Enter) {
+        pencere_->SonrakiniBul(!(tuş->modifiers() & Qt::ShiftModifier));
+        return true;
+      }
+      if (tuş->key() == Qt::Key_Escape) {
+        pencere_->BulÇubuğu->hide();
+        pencere_->Metin->setFocus();
+        return true;
+      }
+    }
+    return QObject::eventFilter(nesne, olay);
+  }
+
+ private:
+  OkumaPenceresi* pencere_;
+};
+
+QToolButton* Düğme(QWidget* üst, const QString& yazı, const QString& ad) {
+  auto* düğme = new QToolButton(üst);
+  düğme->setText(yazı);
+  düğme->setAccessibleName(ad);
+  düğme->setToolTip(ad);
+  düğme->setAutoRaise(true);
+  return düğme;
+}
+
+}  // namespace
+
+OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  const OkumaDurumu durum = OkumaDurumunuOku();
+  türler_ = durum.türler;
+  boyutSırası_ = durum.boyutSırası;
+
+  auto* merkez = new QWidget(this);
+  auto* düzen = new QVBoxLayout(merkez);
+  düzen->setContentsMargins(0, 0, 0, 0);
+  düzen->setSpacing(0);
+  Metin = new OkumaGörünümü(merkez);
+  Metin->setAccessibleName(QStringLiteral("Sure metni"));
+  KutuÇerçevesi::Kur(Metin);
+  Metin->setContextMenuPolicy(Qt::CustomContextMenu);
+  düzen->addWidget(Metin, 1);
+  BulÇubuğunuKur();
+  düzen->addWidget(BulÇubuğu);
+  setCentralWidget(merkez);
+  MenüleriKur();
+
+  Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
+  Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };
+  Metin->konumSeçildi = [this](int konum) {
+    const int sıra = KonumdakiAyet(belge_.ayetler, konum);
+    if (sıra >= 0) AyetiSeç(belge_.ayetler[sıra].no);
+  };
+  connect(Metin, &QWidget::customContextMenuRequested, this, [this](const QPoint& yer) {
+    KopyalaMenüsü->setEnabled(Metin->textCursor().hasSelection());
+    SağMenü->exec(Metin->viewport()->mapToGlobal(yer));
+  });
+  GörüntüAyarlarınıUygula();
+  Başlığıİşle();
+}
+
+OkumaPenceresi::~OkumaPenceresi() {
+  // The view outlives this body and still reads its document while it closes.
+  Metin->setExtraSelections({});
+  Metin->setDocument(nullptr);
+}
+
+void OkumaPenceresi::MenüleriKur() {
+  OkumaMenüsü = menuBar()->addMenu(QStringLiteral("&Okuma"));
+  YazdırMenüsü = OkumaMenüsü->addAction(QStringLiteral("&Yazdır..."), QKeySequence::Print, this,
+                                        [this] { Yazdır(); });
+  PdfMenüsü = OkumaMenüsü->addAction(QStringLiteral("PDF Olarak &Kaydet..."), this,
+                                     [this] { PdfOlarakKaydet(); });
+  WordeGönderMenüsü =
+      OkumaMenüsü->addAction(QStringLiteral("&Word'e Gönder"), this, [this] { WordeGönder(); });
+  OkumaMenüsü->addSeparator();
+  KapatMenüsü = OkumaMenüsü->addAction(QStringLiteral("Ka&pat"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                                       this, [this] { close(); });
+
+  DüzenMenüsü = menuBar()->addMenu(QStringLiteral("&Düzen"));
+  KopyalaMenüsü = DüzenMenüsü->addAction(QStringLiteral("&Kopyala"), QKeySequence::Copy, this,
+                                         [this] { Metin->copy(); });
+  KaynağıylaKopyalaMenüsü = DüzenMenüsü->addAction(QStringLiteral("Kaynağıyla Kopyala"),
+                                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                                   this, [this] { KaynağıylaKopyala(); });
+  TümünüSeçMenüsü = DüzenMenüsü->addAction(QStringLiteral("&Tümünü Seç"), QKeySequence::SelectAll,
+                                           this, [this] { Metin->selectAll(); });
+  DüzenMenüsü->addSeparator();
+  BulMenüsü = DüzenMenüsü->addAction(QStringLiteral("&Bul..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+                                     this, [this] { BulÇubuğunuAç(); });
+  SonrakiniBulMenüsü =
+      DüzenMenüsü->addAction(QStringLiteral("&Sonrakini Bul"), QKeySequence(Qt::Key_F3), this,
+                             [this] { SonrakiniBul(true); });
+  ÖncekiniBulMenüsü =
+      DüzenMenüsü->addAction(QStringLiteral("Ö&ncekini Bul"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                             this, [this] { SonrakiniBul(false); });
+
+  GörünümMenüsü = menuBar()->addMenu(QStringLiteral("&Görünüm"));
+  for (const MetinTürüTanımı& tanım : MetinTürleri()) {
+    QAction* öğe = GörünümMenüsü->addAction(tanım.ad);
+    öğe->setCheckable(true);
+    öğe->setChecked(türler_.contains(tanım.tür));
+    const MetinTürü tür = tanım.tür;
+    connect(öğe, &QAction::toggled, this, [this, tür](bool açık) { TürüGöster(tür, açık); });
+    TürMenüleri << öğe;
+  }
+  GörünümMenüsü->addSeparator();
+  BüyütMenüsü =
+      GörünümMenüsü->addAction(QStringLiteral("&Büyüt"), this, [this] { Yakınlaştır(1); });
+  BüyütMenüsü->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  KüçültMenüsü =
+      GörünümMenüsü->addAction(QStringLiteral("&Küçült"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                               this, [this] { Yakınlaştır(-1); });
+  OlağanBoyutMenüsü =
+      GörünümMenüsü->addAction(QStringLiteral("&Olağan Boyut"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                               this, [this] { OlağanBoyut(); });
+  GörünümMenüsü->addSeparator();
+  TamEkranMenüsü = GörünümMenüsü->addAction(QStringLiteral("&Tam Ekran"), QKeySequence(Qt::Key_F11),
+                                            this, [this] { TamEkran(); });
+  TamEkranMenüsü->setCheckable(true);
+
+  GitMenüsü = menuBar()->addMenu(QStringLiteral("&Git"));
+  ÖncekiSureMenüsü =
+      GitMenüsü->addAction(QStringLiteral("Ö&nceki Sure"), QKeySequence(Qt::ALT | Qt::Key_Left),
+                           this, [this] { KomşuSure(-1); });
+  SonrakiSureMenüsü =
+      GitMenüsü->addAction(QStringLiteral("&Sonraki Sure"), QKeySequence(Qt::ALT | Qt::Key_Right),
+                           this, [this] { KomşuSure(1); });
+
+  SağMenü = new QMenu(QStringLiteral("Okuma Menüsü"), this);
+  SağMenü->addAction(KopyalaMenüsü);
+  SağMenü->addAction(KaynağıylaKopyalaMenüsü);
+  SağMenü->addAction(TümünüSeçMenüsü);
+  SağMenü->addSeparator();
+  SağMenü->addAction(YazdırMenüsü);
+  SağMenü->addAction(PdfMenüsü);
+  SağMenü->addAction(WordeGönderMenüsü);
+}
+
+void OkumaPenceresi::BulÇubuğunuKur() {
+  BulÇubuğu = new QWidget(this);
+  BulÇubuğu->setAccessibleName(QStringLiteral("Bul çubuğu"));
+  auto* düzen = new QHBoxLayout(BulÇubuğu);
+  düzen->setContentsMargins(6, 3, 6, 3);
+  auto* etiket = new QLabel(QStringLiteral("&Bul:"), BulÇubuğu);
+  BulKutusu = new QLineEdit(BulÇubuğu);
+  BulKutusu->setAccessibleName(QStringLiteral("Bulunacak söz"));
+  BulKutusu->setClearButtonEnabled(true);
+  etiket->setBuddy(BulKutusu);
+  ÖncekiButonu = Düğme(BulÇubuğu, QStringLiteral("▲"), QStringLiteral("Öncekini bul"));
+  SonrakiButonu = Düğme(BulÇubuğu, QStringLiteral("▼"), QStringLiteral("Sonrakini bul"));
+  BulDurumu = new QLabel(BulÇubuğu);
+  BulDurumu->setAccessibleName(QStringLiteral("Bulma sonucu"));
+  BulKapatButonu = Düğme(BulÇubuğu, QStringLiteral("✕"), QStringLiteral("Bul çubuğunu kapat"));
+  düzen->addWidget(etiket);
+  düzen->addWidget(BulKutusu, 1);
+  düzen->addWidget(ÖncekiButonu);
+  düzen->addWidget(SonrakiButonu);
+  düzen->addWidget(BulDurumu, 1);
+  düzen->addWidget(BulKapatButonu);
+  BulKutusu->installEventFilter(new BulKutusuTuşları(this));
+  connect(BulKutusu, &QLineEdit::textChanged, this, [this](const QString& ifade) { Bul(ifade); });
+  connect(ÖncekiButonu, &QToolButton::clicked, this, [this] { SonrakiniBul(false); });
+  connect(SonrakiButonu, &QToolButton::clicked, this, [this] { SonrakiniBul(true); });
+  connect(BulKapatButonu, &QToolButton::clicked, this, [this] {
+    BulÇubuğu->hide();
+    Metin->setFocus();
+  });
+  BulÇubuğu->hide();
+}
+
+void OkumaPenceresi::Aç() {
+  if (!isVisible()) {
+    const OkumaDurumu durum = OkumaDurumunuOku();
+    QList<QRect> ekranlar;
+    if (QScreen* birincil = QGuiApplication::primaryScreen())
+      ekranlar << birincil->availableGeometry();
+    for (QScreen* ekran : QGuiApplication::screens())
+      if (ekran != QGuiApplication::primaryScreen()) ekranlar << ekran->availableGeometry();
+    setGeometry(AçılışAlanı(durum.alan, ekranlar));
+    if (durum.büyütülmüş)
+      showMaximized();
+    else
+      show();
+  }
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  Metin->setFocus();
+}
+
+void OkumaPenceresi::showEvent(QShowEvent* olay) {
+  QMainWindow::showEvent(olay);
+  // Laid out at the window's width only now: the current verse goes to the top again.
+  if (ayet_ > 0) AyetiİşaretLe(ayet_, true);
+}
+
+void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
+  OkumaDurumu durum;
+  durum.alan = normalGeometry().isValid() ? normalGeometry() : geometry();
+  durum.büyütülmüş = isMaximized() || (isFullScreen() && (windowState() & Qt::WindowMaximized));
+  durum.boyutSırası = boyutSırası_;
+  durum.türler = türler_;
+  OkumaDurumunuYaz(durum);
+  olay->accept();
+}
+
+void OkumaPenceresi::TamEkran() {
+  if (isFullScreen())
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+  else
+    setWindowState(windowState() | Qt::WindowFullScreen);
+  TamEkranMenüsü->setChecked(isFullScreen());
+}
+
+void OkumaPenceresi::BulÇubuğunuAç() {
+  BulÇubuğu->show();
+  BulKutusu->setFocus();
+  BulKutusu->selectAll();
+  Bul(BulKutusu->text());
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+// The reading window: the whole current sura as one selectable text on a window of any size,
+// following the main window's sura and verse, with zoom, find, copy with the reference,
+// printing of the sura and the word processor export.
+
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+
+#include "okuma_belgesi.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QToolButton;
+class OkumaGörünümü;
+
+class OkumaPenceresi : public QMainWindow {
+ public:
+  explicit OkumaPenceresi(QWidget* üst = nullptr);
+  ~OkumaPenceresi() override;
+
+  // The reader chose a verse here (a click, Up/Down, another sura): the main window chooses it
+  // and calls Göster back.  Without it the window follows its own choice.
+  std::function<void(int sure, int ayet)> AyetSeçimi;
+
+  // Restores the kept place, size and state and shows the window in front.
+  void Aç();
+  // Shows the sura, marks the verse as the current one and scrolls it to the top; the phrase
+  // of a search in the sura is marked in its kind's texts.
+  void Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu = std::nullopt);
+  // Font, size and background follow the display settings; a changed size ends the zoom.
+  void GörüntüAyarlarınıUygula();
+
+  int Sure() const { return içerik_.bilgi.no; }
+  int Ayet() const { return ayet_; }
+  const OkumaSuresi& İçerik() const { return içerik_; }
+  const OkumaBelgesi& Belge() const { return belge_; }
+  const QList<MetinTürü>& Türler() const { return türler_; }
+  int BoyutSırası() const;
+  double Punto() const;
+  const QList<Eşleşme>& Bulunanlar() const { return bulunanlar_; }
+  int ŞimdikiBulunan() const { return şimdikiBulunan_; }
+
+  void TürüGöster(MetinTürü tür, bool göster);  // at least one kind stays shown
+  void Yakınlaştır(int adım);
+  void OlağanBoyut();
+  void AyetAdımı(int yön);
+  void KomşuSure(int yön);
+  void TamEkran();
+  void BulÇubuğunuAç();
+  void Bul(const QString& ifade);
+  void SonrakiniBul(bool ileri);
+  void KaynağıylaKopyala();
+  void Yazdır();
+  void PdfOlarakKaydet();
+  void WordeGönder();
+
+  // Controls.
+  OkumaGörünümü* Metin = nullptr;
+  QWidget* BulÇubuğu = nullptr;
+  QLineEdit* BulKutusu = nullptr;
+  QLabel* BulDurumu = nullptr;
+  QToolButton* ÖncekiButonu = nullptr;
+  QToolButton* SonrakiButonu = nullptr;
+  QToolButton* BulKapatButonu = nullptr;
+
+  // Menus.
+  QMenu* OkumaMenüsü = nullptr;
+  QMenu* DüzenMenüsü = nullptr;
+  QMenu* GörünümMenüsü = nullptr;
+  QMenu* GitMenüsü = nullptr;
+  QMenu* SağMenü = nullptr;
+  QList<QAction*> TürMenüleri;  // one a kind, in the kinds' order
+  QAction* YazdırMenüsü = nullptr;
+  QAction* PdfMenüsü = nullptr;
+  QAction* WordeGönderMenüsü = nullptr;
+  QAction* KapatMenüsü = nullptr;
+  QAction* KopyalaMenüsü = nullptr;
+  QAction* KaynağıylaKopyalaMenüsü = nullptr;
+  QAction* TümünüSeçMenüsü = nullptr;
+  QAction* BulMenüsü = nullptr;
+  QAction* SonrakiniBulMenüsü = nullptr;
+  QAction* ÖncekiniBulMenüsü = nullptr;
+  QAction* BüyütMenüsü = nullptr;
+  QAction* KüçültMenüsü = nullptr;
+  QAction* OlağanBoyutMenüsü = nullptr;
+  QAction* TamEkranMenüsü = nullptr;
+  QAction* ÖncekiSureMenüsü = nullptr;
+  QAction* SonrakiSureMenüsü = nullptr;
+
+  // Seams for tests: the print dialog (true when the reader prints) and the file dialog that
+  // names the PDF (empty when cancelled).
+  using YazdırmaSorusu = std::function<bool(QPrinter&, QWidget*)>;
+  using DosyaSorusu = std::function<QString(QWidget*, const QString& önerilen)>;
+  static YazdırmaSorusu YazdırmaSorusunuDeğiştir(YazdırmaSorusu yeni);
+  static DosyaSorusu DosyaSorusunuDeğiştir(DosyaSorusu yeni);
+
+ protected:
+  void closeEvent(QCloseEvent* olay) override;
+  void showEvent(QShowEvent* olay) override;
+
+ private:
+  void MenüleriKur();
+  void BulÇubuğunuKur();
+  void BelgeyiKur();
+  void İçeriğiOku(int sure);
+  void Başlığıİşle();
+  void İşaretleriÇiz();
+  void AyetiİşaretLe(int ayet, bool üste);
+  void AyetiSeç(int ayet);
+  void BulunanaGit();
+  std::optional<std::pair<int, int>> SeçilenAyetler() const;
+  QString SeçiliMetin() const;
+
+  OkumaSuresi içerik_;
+  OkumaBelgesi belge_;
+  QList<MetinTürü> türler_;
+  std::optional<int> boyutSırası_;  // the zoom; none follows the display settings
+  int görülenBoyut_ = -1;           // the display settings' size last applied
+  std::optional<AramaVurgusu> vurgu_;
+  int ayet_ = 0;
+  bool kendiSeçimi_ = false;
+  QList<Eşleşme> bulunanlar_;
+  int şimdikiBulunan_ = -1;
+};

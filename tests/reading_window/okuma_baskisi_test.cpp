@@ -1,0 +1,160 @@
+// The sura printed and saved as PDF, read as a person reads the paper with poppler's tools.
+
+#include <gtest/gtest.h>
+
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "basili_sayfa.h"
+#include "cups_pdf_kuyrugu.h"
+#include "okuma_duzenegi.h"
+#include "okuma_gorunumu.h"
+#include "sure_baskisi.h"
+
+namespace {
+
+// The private queue is set up before the CUPS client is first asked for the default printer.
+class SureBaskısı : public OkumaDüzeneği {
+ protected:
+  void SetUp() override {
+    kuyrukYok_ = CupsPdfKuyruğunuHazırla();
+    OkumaDüzeneği::SetUp();
+  }
+  QString kuyrukYok_;
+};
+
+constexpr double Kenar = 20 / 25.4 * 72;  // 20 mm in points
+constexpr double Pay = 0.75;              // a glyph's box may reach a little past its line
+
+// Every check a printed sura must pass; returns the page count.
+int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağıt) {
+  const BasılıBelge belge = BasılıBelgeyiOku(pdf);
+  EXPECT_TRUE(belge.hata.isEmpty()) << belge.hata.toStdString();
+  EXPECT_FALSE(belge.sayfalar.isEmpty());
+  for (const QSizeF& sayfa : belge.sayfalar) {
+    EXPECT_NEAR(sayfa.width(), kağıt.width(), 1);
+    EXPECT_NEAR(sayfa.height(), kağıt.height(), 1);
+  }
+  // Inside the margins, each page closed by its number, centred at its foot.
+  QList<BasılıSözcük> enAlttaki(belge.sayfalar.size(), BasılıSözcük{{}, -1, {}});
+  for (const BasılıSözcük& s : belge.sözcükler) {
+    EXPECT_GE(s.kutu.left(), Kenar - Pay) << s.metin.toStdString();
+    EXPECT_LE(s.kutu.right(), kağıt.width() - Kenar + Pay) << s.metin.toStdString();
+    EXPECT_GE(s.kutu.top(), Kenar - Pay) << s.metin.toStdString();
+    EXPECT_LE(s.kutu.bottom(), kağıt.height() - Kenar + Pay) << s.metin.toStdString();
+    if (enAlttaki[s.sayfa].sayfa < 0 || s.kutu.top() > enAlttaki[s.sayfa].kutu.top())
+      enAlttaki[s.sayfa] = s;
+  }
+  for (int i = 0; i < enAlttaki.size(); ++i) {
+    EXPECT_EQ(enAlttaki[i].metin, QString::number(i + 1)) << "page " << i + 1;
+    EXPECT_NEAR(enAlttaki[i].kutu.center().x(), kağıt.width() / 2, 6);
+  }
+  // The heading on the first page only, then every verse with its number in order.
+  if (belge.sözcükler.size() < 2) {
+    ADD_FAILURE() << "no words";
+    return 0;
+  }
+  EXPECT_EQ(belge.sözcükler[0].metin + " " + belge.sözcükler[1].metin,
+            SureAdıBaşlığı(sure.bilgi.ad));
+  EXPECT_EQ(belge.sözcükler[0].sayfa, 0);
+  int beklenen = 1;
+  for (const auto& satır : Satırlar(belge.sözcükler))
+    if (beklenen <= sure.ayetler.size() && satır.front().metin == QString::number(beklenen) + ".")
+      ++beklenen;
+  EXPECT_EQ(beklenen - 1, sure.ayetler.size()) << "verse numbers at line starts, in order";
+  // The verses read on across the page breaks, the page numbers aside.
+  QStringList sözcükler;
+  for (const BasılıSözcük& s : belge.sözcükler)
+    if (s.kutu != enAlttaki[s.sayfa].kutu) sözcükler << s.metin;
+  const QString okunan = Bitişik(sözcükler);
+  for (const OkumaAyeti& ayet : sure.ayetler)
+    for (const GösterilenMetin& m : ayet.metinler)
+      EXPECT_TRUE(okunan.contains(Bitişik(m.metin))) << ayet.no;
+  // The body at a reading size; only the heading and the page numbers differ.
+  for (const BasılıParça& p : belge.parçalar) {
+    if (p.punto >= EnKüçükBaskıPuntosu - 0.1 && p.punto <= EnBüyükBaskıPuntosu + 0.1) continue;
+    const bool başlık = SureAdıBaşlığı(sure.bilgi.ad).contains(p.metin.trimmed());
+    const bool numara = QRegularExpression("^\\d+$").match(p.metin.trimmed()).hasMatch();
+    EXPECT_TRUE(başlık || numara) << p.metin.toStdString() << " " << p.punto;
+  }
+  for (const BasılıYazıTipi& y : belge.yazıTipleri) EXPECT_TRUE(y.gömülü) << y.ad.toStdString();
+  return static_cast<int>(belge.sayfalar.size());
+}
+
+TEST_F(SureBaskısı, PdfOlarakKaydetBütünSureyiKenarlarVeSayfaNumaralarıylaYazar) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Bakara", 1);
+  QTemporaryDir klasör;
+  QString sorulan;
+  const auto eski = OkumaPenceresi::DosyaSorusunuDeğiştir([&](QWidget*, const QString& önerilen) {
+    sorulan = önerilen;
+    return klasör.filePath("bakara");
+  });
+  p.PdfMenüsü->trigger();
+  OkumaPenceresi::DosyaSorusunuDeğiştir(eski);
+  EXPECT_TRUE(sorulan.endsWith("/Bakara Suresi.pdf"));
+  const QString pdf = klasör.filePath("bakara.pdf");
+  ASSERT_TRUE(QFile::exists(pdf));
+  const int sayfa = SayfalarıDenetle(
+      pdf, p.İçerik(),
+      QPrinterInfo::defaultPrinter().isNull()
+          ? QSizeF(595.28, 841.89)
+          : QPrinterInfo::defaultPrinter().defaultPageSize().size(QPageSize::Point));
+  EXPECT_GT(sayfa, 20);
+  EXPECT_TRUE(mesajlar_.empty());
+}
+
+TEST_F(SureBaskısı, OkumaBoyutuKağıttaOnİleOnDörtPuntoArasındaKalır) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("İhlas", 1);
+  QTemporaryDir klasör;
+  struct Durum {
+    double okuma, basılı;
+  };
+  for (const Durum d : {Durum{8, 10}, Durum{11, 11}, Durum{14, 14}}) {
+    const QString yol = klasör.filePath(QString("ihlas-%1.pdf").arg(d.okuma));
+    ASSERT_TRUE(SureyiPdfeYaz(p.İçerik(), d.okuma, yol));
+    const BasılıBelge belge = BasılıBelgeyiOku(yol);
+    // Every run but the heading and the page number is body text at the printed size.
+    int gövde = 0;
+    for (const BasılıParça& parça : belge.parçalar) {
+      const QString yazı = parça.metin.trimmed();
+      if (yazı == "İhlas Suresi" || yazı == "1") continue;
+      EXPECT_NEAR(parça.punto, d.basılı, 0.3) << yazı.toStdString();
+      ++gövde;
+    }
+    EXPECT_GE(gövde, 8) << d.okuma;
+  }
+}
+
+TEST_F(SureBaskısı, CtrlPVarsayılanYazıcıdaAynıSayfalarıBasar) {
+  if (!kuyrukYok_.isEmpty()) GTEST_SKIP() << kuyrukYok_.toStdString();
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Yasin", 1);
+  QString yazıcıAdı;
+  const auto eski = OkumaPenceresi::YazdırmaSorusunuDeğiştir([&](QPrinter& yazıcı, QWidget*) {
+    yazıcıAdı = yazıcı.printerName();
+    return true;
+  });
+  const QDateTime önce = QDateTime::currentDateTime();
+  QTest::keyClick(p.Metin, Qt::Key_P, Qt::ControlModifier);
+  OkumaPenceresi::YazdırmaSorusunuDeğiştir(eski);
+  EXPECT_EQ(yazıcıAdı, QPrinterInfo::defaultPrinterName()) << "the default printer is chosen";
+  QString pdf;
+  const QString okunan = PdfiBekle(
+      önce, [](const QString& metin) { return metin.trimmed().startsWith("Yasin Suresi"); }, &pdf);
+  ASSERT_TRUE(okunan.isEmpty()) << okunan.toStdString();
+  QTemporaryDir klasör;
+  ASSERT_TRUE(SureyiPdfeYaz(p.İçerik(), p.Punto(), klasör.filePath("yasin.pdf")));
+  const QSizeF kağıt = KuyruğunKağıdı;
+  EXPECT_EQ(SayfalarıDenetle(pdf, p.İçerik(), kağıt),
+            BasılıBelgeyiOku(klasör.filePath("yasin.pdf")).sayfalar.size())
+      << "the file holds the printer's pages";
+  EXPECT_TRUE(mesajlar_.empty());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+// The reading window and the main window following each other, at several window sizes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "bul_sonucu_formu.h"
+#include "metin_karsilastirma.h"
+#include "okuma_duzenegi.h"
+#include "okuma_gorunumu.h"
+#include "zengin_metin_kutusu.h"
+
+namespace {
+
+class Okumaİzleme : public OkumaDüzeneği, public ::testing::WithParamInterface<QSize> {};
+
+// The verse's first line stands at the top of the view (the document's margin aside), unless
+// the view cannot scroll that far.
+void ÜsteKaydırılmış(const OkumaPenceresi& p, int yer) {
+  const QScrollBar* çubuk = p.Metin->verticalScrollBar();
+  if (çubuk->value() == çubuk->maximum()) {
+    EXPECT_GE(yer, 0);
+    EXPECT_LT(yer, p.Metin->viewport()->height());
+  } else {
+    EXPECT_GE(yer, 0);
+    EXPECT_LE(yer, 12);
+  }
+}
+
+TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) {
+  OkumaPenceresi& p = Aç(GetParam());
+  EXPECT_EQ(p.Sure(), 1) << "opens on the main window's sura";
+  EXPECT_EQ(p.Ayet(), 1);
+  EXPECT_EQ(p.windowTitle(), "Fatiha Suresi - Okuma");
+
+  // The lists.
+  AnaPenceredeSeç("Bakara", 255);
+  EXPECT_EQ(p.Sure(), 2);
+  EXPECT_EQ(p.Ayet(), 255);
+  EXPECT_EQ(p.windowTitle(), "Bakara Suresi - Okuma");
+  EXPECT_EQ(p.Belge().ayetler.size(), 286);
+  ÜsteKaydırılmış(p, AyetinGörünümdekiYeri(p, 255));
+  // The current verse is marked over its whole extent.
+  ASSERT_FALSE(p.Metin->extraSelections().isEmpty());
+  const auto işaretler = p.Metin->extraSelections();
+  const AyetAralığı& yer = p.Belge().ayetler[254];
+  EXPECT_EQ(işaretler.size(), 2) << "one a paragraph";
+  EXPECT_EQ(işaretler.front().cursor.selectionStart(), yer.başlangıç);
+  EXPECT_EQ(işaretler.back().cursor.selectionEnd(), yer.bitiş + 1);
+  // The first verse comes with the sura's heading.
+  AnaPenceredeSeç("Bakara", 1);
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), 0);
+  AnaPenceredeSeç("Bakara", 255);
+
+  // The number box, then the verse box.
+  form().NoyaGöreSureBulKutusu->setFocus();
+  QTest::keyClicks(form().NoyaGöreSureBulKutusu, "112");
+  EXPECT_EQ(p.Sure(), 112);
+  EXPECT_EQ(p.windowTitle(), "İhlas Suresi - Okuma");
+  AnaPenceredeSeç("Bakara", 1);
+  Yaz(form().AyetBulKutusu, "282");
+  EXPECT_EQ(p.Ayet(), 282);
+  ÜsteKaydırılmış(p, AyetinGörünümdekiYeri(p, 282));
+  // The name box.
+  Yaz(form().AdaGöreSureBulKutusu, "Yasin");
+  EXPECT_EQ(p.Sure(), 36);
+}
+
+TEST_P(Okumaİzleme, OkumaPenceresindeSeçilenAyetAnaPenceredeSeçilir) {
+  OkumaPenceresi& p = Aç(GetParam());
+  AnaPenceredeSeç("Bakara", 10);
+  const int üstteki = p.Metin->verticalScrollBar()->value();
+
+  // A click on verse 11's text.
+  QTextCursor imleç(p.Belge().belge.get());
+  imleç.setPosition(p.Belge().ayetler[10].metinler[0].başlangıç + 3);
+  const QPoint yer = p.Metin->cursorRect(imleç).center();
+  QTest::mouseClick(p.Metin->viewport(), Qt::LeftButton, {}, yer);
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), "11");
+  EXPECT_EQ(form().AyetMetniKutusu[0]->Text(), PaketMetinleri(1)[2][11]);
+  EXPECT_EQ(p.Ayet(), 11);
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), üstteki) << "a click does not scroll";
+
+  // Up and Down from verse to verse.
+  p.Metin->setFocus();
+  QTest::keyClick(p.Metin, Qt::Key_Down);
+  QTest::keyClick(p.Metin, Qt::Key_Down);
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), "13");
+  QTest::keyClick(p.Metin, Qt::Key_Up);
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), "12");
+  EXPECT_EQ(p.Ayet(), 12);
+  EXPECT_EQ(form().AyetMetniKutusu[1]->Text(), PaketMetinleri(2)[2][12]);
+
+  // Alt+Right and Alt+Left change the sura in both windows, in the list's order or not.
+  form().İnişSırasınaGöreSeçeneği->click();
+  AnaPenceredeSeç("Bakara", 10);
+  QTest::keyClick(p.Metin, Qt::Key_Right, Qt::AltModifier);
+  EXPECT_EQ(form().KurandakiSırasıEtiketi->text(), "3");
+  EXPECT_EQ(form().SureListesi->currentItem()->text(), "Al-i İmran");
+  EXPECT_EQ(p.Sure(), 3);
+  EXPECT_EQ(p.Ayet(), 1);
+  QTest::keyClick(p.Metin, Qt::Key_Left, Qt::AltModifier);
+  QTest::keyClick(p.Metin, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(form().KurandakiSırasıEtiketi->text(), "1");
+  QTest::keyClick(p.Metin, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(p.Sure(), 1) << "nothing before the first sura";
+
+  // Page Down, End and Home scroll without choosing.
+  AnaPenceredeSeç("Bakara", 1);
+  QTest::keyClick(p.Metin, Qt::Key_PageDown);
+  EXPECT_GT(p.Metin->verticalScrollBar()->value(), 0);
+  QTest::keyClick(p.Metin, Qt::Key_End);
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), p.Metin->verticalScrollBar()->maximum());
+  QTest::keyClick(p.Metin, Qt::Key_Home);
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), "1");
+  EXPECT_TRUE(mesajlar_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boyutlar, Okumaİzleme,
+                         ::testing::Values(QSize(640, 480), QSize(1000, 700), QSize(1900, 1000)),
+                         [](const auto& bilgi) {
+                           return std::to_string(bilgi.param.width()) + "x" +
+                                  std::to_string(bilgi.param.height());
+                         });
+
+using OkumaAramaİzleme = OkumaDüzeneği;
+
+// Positions of the characters drawn in red bold in the reading window's document.
+QList<int> KırmızıKalın(const QTextDocument& belge) {
+  QList<int> yerler;
+  for (QTextBlock blok = belge.begin(); blok.isValid(); blok = blok.next())
+    for (auto parça = blok.begin(); !parça.atEnd(); ++parça) {
+      const QTextFragment f = parça.fragment();
+      const QTextCharFormat b = f.charFormat();
+      if (b.foreground().color() == QColor(255, 0, 0) && b.fontWeight() > QFont::Normal)
+        for (int i = 0; i < f.length(); ++i) yerler << f.position() + i;
+    }
+  return yerler;
+}
+
+TEST_F(OkumaAramaİzleme, SuredekiAramanınBulduklarıOkumaPenceresindeKırmızıKalın) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Bakara", 1);
+  form().ÇeviriSeçeneği2->click();
+  Yaz(form().AnahtarSözcüğeGöreBulKutusu, "iman");
+  form().BulButonu->click();
+  ASSERT_TRUE(form().AramaSonucuModu);
+  const std::vector<int> ayetler = PakettekiAyetler(2, 2, "iman");
+  EXPECT_EQ(p.Ayet(), ayetler.front()) << "the first hit";
+
+  // Every occurrence in translation 2's texts, nothing in translation 1's.
+  const QString metin = p.Belge().belge->toPlainText();
+  const QList<int> kırmızı = KırmızıKalın(*p.Belge().belge);
+  int beklenen = 0;
+  for (const AyetAralığı& ayet : p.Belge().ayetler) {
+    const MetinAralığı& t2 = ayet.metinler[1];
+    const int sayı = GeçtiğiYerler(metin.mid(t2.başlangıç, t2.uzunluk), "iman").size();
+    beklenen += sayı * 4;
+    for (int i = ayet.metinler[0].başlangıç;
+         i < ayet.metinler[0].başlangıç + ayet.metinler[0].uzunluk; ++i)
+      EXPECT_FALSE(kırmızı.contains(i));
+  }
+  EXPECT_GT(beklenen, 0);
+  EXPECT_EQ(kırmızı.size(), beklenen);
+
+  // A hit chosen in the main window's list goes to the top of the reading window.
+  form().AyetListesi->setCurrentRow(2);
+  EXPECT_EQ(p.Ayet(), ayetler[2]);
+  // A verse the search did not find, chosen in the reading window, ends the search.
+  int bulunmayan = 1;
+  while (std::find(ayetler.begin(), ayetler.end(), bulunmayan) != ayetler.end()) ++bulunmayan;
+  QTextCursor imleç(p.Belge().belge.get());
+  imleç.setPosition(p.Belge().ayetler[bulunmayan - 1].metinler[0].başlangıç + 1);
+  p.Metin->verticalScrollBar()->setValue(0);
+  p.Metin->setTextCursor(imleç);
+  p.Metin->ensureCursorVisible();
+  QTest::mouseClick(p.Metin->viewport(), Qt::LeftButton, {}, p.Metin->cursorRect(imleç).center());
+  EXPECT_FALSE(form().AramaSonucuModu);
+  EXPECT_EQ(form().AyetListesi->count(), 286);
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), QString::number(bulunmayan));
+  EXPECT_TRUE(KırmızıKalın(*p.Belge().belge).isEmpty()) << "the marks go with the search";
+
+  // Clearing the search takes the marks away too.
+  Yaz(form().AnahtarSözcüğeGöreBulKutusu, "Allah");
+  form().BulButonu->click();
+  EXPECT_FALSE(KırmızıKalın(*p.Belge().belge).isEmpty());
+  form().TemizleButonu->click();
+  EXPECT_TRUE(KırmızıKalın(*p.Belge().belge).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OkumaAramaİzleme, SonuçPenceresindeGösterilenAyetiOkumaPenceresiİzler) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Fatiha", 2);
+  form().AnahtarSözcüğeGöreBulKutusu->setFocus();
+  QTest::keyClicks(form().AnahtarSözcüğeGöreBulKutusu, "musa");
+  const std::vector<int> sureler = PakettekiSureler(1, "musa");
+  ASSERT_GE(sureler.size(), 2);
+  std::vector<std::pair<int, int>> görülen;
+  bool işaretli = false;
+  QTimer::singleShot(0, &form(), [&] {
+    auto* sonuç = dynamic_cast<BulSonucuFormu*>(QApplication::activeModalWidget());
+    if (!sonuç) return;
+    görülen.emplace_back(p.Sure(), p.Ayet());
+    işaretli = !KırmızıKalın(*p.Belge().belge).isEmpty();
+    sonuç->denetimler().SureListesi->setCurrentRow(1);
+    görülen.emplace_back(p.Sure(), p.Ayet());
+    sonuç->reject();
+  });
+  QTest::mouseClick(form().TümSurelerdeBulButonu, Qt::LeftButton);
+  ASSERT_EQ(görülen.size(), 2u) << "the result window did not open";
+  EXPECT_EQ(görülen[0], std::pair(sureler[0], PakettekiAyetler(1, sureler[0], "musa").front()));
+  EXPECT_EQ(görülen[1], std::pair(sureler[1], PakettekiAyetler(1, sureler[1], "musa").front()));
+  EXPECT_TRUE(işaretli) << "the phrase marked as in the result window";
+  // Closed: back to the main window's sura and verse, unmarked.
+  EXPECT_EQ(p.Sure(), 1);
+  EXPECT_EQ(p.Ayet(), 2);
+  EXPECT_TRUE(KırmızıKalın(*p.Belge().belge).isEmpty());
+}
+
+}  // namespace
