@@ -41,12 +41,13 @@ void VurgularıylaEkle(QTextCursor& imleç, const QString& metin, const QTextCha
   imleç.insertText(metin.mid(yer), düz);
 }
 
-// The paragraph of a right-to-left text: laid out from the right edge, lines spaced for marks.
+// The paragraph of a right-to-left text, laid out from the right edge.  Its lines keep the
+// font's own spacing: a Quran font's ascent and descent hold its stacked marks, and a larger
+// spacing would leave gaps in the current verse's mark.
 QTextBlockFormat SağdanSolaParagraf(QTextBlockFormat biçim) {
   biçim.setLayoutDirection(Qt::RightToLeft);
   biçim.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
   biçim.setIndent(0);
-  biçim.setLineHeight(ArapçaSatırYüksekliği, QTextBlockFormat::ProportionalHeight);
   return biçim;
 }
 

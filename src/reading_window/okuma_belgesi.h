@@ -45,9 +45,6 @@ struct BelgeBiçimi {
 double ArapçaPuntosu(double punto);
 // The family for the Arabic text, asked of fontconfig once.
 const QString& ArapçaYazıTipi();
-// The Arabic paragraphs' line height, in percent of the font's own: room for the marks above and
-// below the letters of one line that would otherwise touch those of the next.
-inline constexpr double ArapçaSatırYüksekliği = 115;
 
 struct OkumaBelgesi {
   std::unique_ptr<QTextDocument> belge;
