@@ -11,9 +11,12 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "arapca_ayet.h"
 #include "arapca_yazi_tipi.h"
+#include "odt_okuma.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
+#include "soffice_yedegi.h"
 
 namespace {
 
@@ -76,6 +79,21 @@ TEST_F(OkumaArapça, SatırAralığıİşaretleriBütünTutar) {
     }
   }
   EXPECT_GT(satırlar, 286);
+}
+
+// The word processor gets the current verse with its Arabic text as a right-to-left paragraph.
+TEST_F(OkumaArapça, WordeGönderilenAyetinArapçasıSağdanSolaParagraftır) {
+  SofficeYedeği soffice(SofficeYedeği::Tür::Kaydeden);
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Fatiha", 2);
+  p.WordeGönderMenüsü->trigger();
+  ASSERT_EQ(soffice.ArgümanlarıBekle().size(), 3);
+  const QByteArray belge = soffice.AldığıDosya();
+  const QString arapça = ArapçaAyetMetni(PaketMetinleri(3)[1][2], 2);
+  EXPECT_EQ(OdtMetni(belge), "Fatiha (5/1)\n\nFatiha 1:2\n" + arapça + "\n" +
+                                 PaketMetinleri(1)[1][2] + "\n" + PaketMetinleri(2)[1][2]);
+  EXPECT_EQ(belge.count("<text:p text:style-name=\"Arapca\">"), 1) << belge.data();
+  EXPECT_TRUE(mesajlar_.empty());
 }
 
 }  // namespace

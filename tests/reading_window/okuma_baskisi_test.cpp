@@ -50,7 +50,10 @@ int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağı
   EXPECT_EQ(KenardaMürekkepOlanSayfalar(pdf, Kenar, hata), QList<int>{}) << hata.toStdString();
   const auto arapça = [](const QString& metin) {
     return std::any_of(metin.begin(), metin.end(), [](QChar c) {
-      return c.script() == QChar::Script_Arabic || c.category() == QChar::Mark_NonSpacing;
+      const char16_t u = c.unicode();
+      return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x08A0 && u <= 0x08FF) ||
+             (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) ||
+             c.category() == QChar::Mark_NonSpacing;
     });
   };
   QList<BasılıSözcük> arapçaSözcükler;
@@ -79,7 +82,10 @@ int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağı
             SureAdıBaşlığı(sure.bilgi.ad));
   EXPECT_EQ(belge.sözcükler[0].sayfa, 0);
   int beklenen = 1;
-  for (const auto& satır : Satırlar(belge.sözcükler))
+  QList<BasılıSözcük> soldanSağa;  // the Arabic lines apart: their marks stand out of line
+  for (const BasılıSözcük& s : belge.sözcükler)
+    if (!arapça(s.metin)) soldanSağa << s;
+  for (const auto& satır : Satırlar(soldanSağa))
     if (beklenen <= sure.ayetler.size() && satır.front().metin == QString::number(beklenen) + ".")
       ++beklenen;
   EXPECT_EQ(beklenen - 1, sure.ayetler.size()) << "verse numbers at line starts, in order";
