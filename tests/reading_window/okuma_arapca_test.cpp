@@ -7,12 +7,16 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include "arapca_ayet.h"
 #include "arapca_yazi_tipi.h"
+#include "bagimsiz_sayim.h"
 #include "odt_okuma.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
@@ -79,6 +83,29 @@ TEST_F(OkumaArapça, SatırAralığıİşaretleriBütünTutar) {
     }
   }
   EXPECT_GT(satırlar, 286);
+}
+
+// The find bar finds a phrase typed in Arabic letters by the letters' skeleton, each hit the
+// matched letters with their own marks, as many as an independent count over the package gives.
+TEST_F(OkumaArapça, BulÇubuğuArapçaBulur) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Fatiha", 1);
+  QTest::keyClick(p.Metin, Qt::Key_F, Qt::ControlModifier);
+  ASSERT_TRUE(p.BulKutusu->hasFocus());
+  const QString ifade = QStringLiteral("الرحمن الرحيم");
+  Yaz(p.BulKutusu, ifade);
+  int beklenen = 0;
+  for (const QString& bulgu : BağımsızSayım(3, ifade)) beklenen += bulgu.startsWith("1|");
+  ASSERT_GT(beklenen, 1);
+  ASSERT_EQ(p.Bulunanlar().size(), beklenen);
+  EXPECT_EQ(p.BulDurumu->text(), QString("1 / %1").arg(beklenen));
+  const QString metin = p.Belge().belge->toPlainText();
+  for (const Eşleşme& e : p.Bulunanlar())
+    EXPECT_EQ(metin.mid(e.başlangıç, e.uzunluk), PaketMetinleri(3)[1][3]);
+  // Marks alone find nothing.
+  p.BulKutusu->clear();
+  Yaz(p.BulKutusu, QStringLiteral("ـَـ"));
+  EXPECT_TRUE(p.Bulunanlar().isEmpty());
 }
 
 // The word processor gets the current verse with its Arabic text as a right-to-left paragraph.
