@@ -52,5 +52,6 @@ void BulSonucuFormu::AyetSeçildi() {
   EskiVurguyuTemizle(*d_.AyetMetniKutusu);
   İfadeyiVurgula(*d_.AyetMetniKutusu, ifade_);
   if (AyetGösterildi && seçili)
-    AyetGösterildi(d_.KurandakiSırasıEtiketi->text().toInt(), seçili->text().toInt(), ifade_, çeviri_);
+    AyetGösterildi(d_.KurandakiSırasıEtiketi->text().toInt(), seçili->text().toInt(), ifade_,
+                   çeviri_);
 }

@@ -144,8 +144,8 @@ TEST(KomutSatırıAyet, ReferansBiçimleriOSatırlarıSırasıylaYazar) {
     const QStringList seçim =
         d.çeviri == 3 ? QStringList{QStringLiteral("--arapca")}
                       : QStringList{QStringLiteral("--ceviri"), QString::number(d.çeviri)};
-    const Çıktı çıktı = Çalıştır(QStringList{QStringLiteral("--ayet"), d.referans} + seçim,
-                                 kopya.klasör());
+    const Çıktı çıktı =
+        Çalıştır(QStringList{QStringLiteral("--ayet"), d.referans} + seçim, kopya.klasör());
     const QStringList beklenen = SureSatırları(d.çeviri, d.sure, d.ilk, d.son);
     ASSERT_FALSE(beklenen.isEmpty());
     EXPECT_EQ(çıktı.kod, 0) << d.referans.toStdString();
