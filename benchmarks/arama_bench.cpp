@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "arapca_sorgular.h"
 #include "baglanti.h"
 #include "bellekteki_metinler.h"
 #include "sorgular.h"
@@ -45,6 +46,11 @@ QList<int> alanlar(KayıtKümesi& küme, const QString& alan) {
   return alanlar(*küme, "AyetNo");
 }
 
+[[gnu::noinline]] QList<int> arapçaTümSurelerde(const QString& ifade) {
+  auto küme = KuranVeritabanı->OpenRecordset(ArapçaTümSurelerdeAramaSorgusu(ifade));
+  return alanlar(*küme, "KurandakiSirasi");
+}
+
 // A figure that finds other verses than the floor measures nothing.
 bool aynıMı(benchmark::State& durum, const QList<int>& figür, const QList<int>& taban) {
   if (figür == taban) return true;
@@ -70,7 +76,29 @@ void suredeÖlç(benchmark::State& durum, int çeviri, const QString& ifade) {
       [&] { benchmark::DoNotOptimize(TabanSurede(çeviri, ifade, EnUzunSure)); }, AramaHedefi);
 }
 
+// Typed as on an Arabic keyboard, without marks: the Quran's spelling is found through the fold.
+const İfade Arapçaİfadeler[] = {
+    {"common", "الله"},
+    {"phrase", "رب العالمين"},
+    {"no_hit", "حاسوب"},
+};
+
+void arapçaTümSurelerdeÖlç(benchmark::State& durum, const QString& ifade) {
+  VeriOturumuAç();
+  BellektekiAyetler();
+  BellektekiArapçaMetinler();
+  if (!aynıMı(durum, arapçaTümSurelerde(ifade), TabanArapçaTümSurelerde(ifade))) return;
+  YanYanaÖlç(
+      durum, [&] { benchmark::DoNotOptimize(arapçaTümSurelerde(ifade)); },
+      [&] { benchmark::DoNotOptimize(TabanArapçaTümSurelerde(ifade)); }, AramaHedefi);
+}
+
 const bool kayıtlı = [] {
+  for (const İfade& i : Arapçaİfadeler) {
+    const QString ifade = QString::fromUtf8(i.metin);
+    YanYanaKaydet((std::string("search_all_suras/arabic/") + i.ad).c_str(),
+                  [=](benchmark::State& d) { arapçaTümSurelerdeÖlç(d, ifade); });
+  }
   for (int çeviri = 0; çeviri < 2; ++çeviri) {
     for (const İfade& i : İfadeler) {
       const QString ifade = QString::fromUtf8(i.metin);

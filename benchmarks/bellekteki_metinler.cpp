@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arapca_katlama.h"
 #include "baglanti.h"
 #include "metin_karsilastirma.h"
 
@@ -37,4 +38,30 @@ QList<int> TabanSurede(int çeviri, const QString& ifade, int sure) {
   for (auto a = baş; a != ayetler.end() && a->sure == sure; ++a)
     if (Katla(a->metin[çeviri]).contains(aranan)) bulunan << a->ayet;
   return bulunan;
+}
+
+const std::vector<QString>& BellektekiArapçaMetinler() {
+  static const std::vector<QString> metinler = [] {
+    std::vector<QString> m;
+    auto küme = KuranVeritabanı->OpenRecordset(
+        "SELECT * FROM [ArapcaMetinTablosu] ORDER BY [KurandakiSirasi], [AyetNo]");
+    for (; !küme->Eof(); küme->MoveNext()) m.push_back(küme->Alan("ArapcaMetin"));
+    return m;
+  }();
+  return metinler;
+}
+
+QList<int> TabanArapçaTümSurelerde(const QString& ifade) {
+  const QString aranan = ArapçaKatla(ifade);
+  const auto& ayetler = BellektekiAyetler();
+  const auto& metinler = BellektekiArapçaMetinler();
+  QList<int> sureler;
+  QString katlanmış;
+  for (std::size_t i = 0; i < metinler.size(); ++i) {
+    const int sure = ayetler[i].sure;
+    ArapçaKatla(metinler[i], katlanmış);
+    if (katlanmış.contains(aranan) && (sureler.isEmpty() || sureler.back() != sure))
+      sureler << sure;
+  }
+  return sureler;
 }

@@ -16,8 +16,12 @@ struct BellekAyeti {
 
 // Every verse in Quran order, read once through the open connection.
 const std::vector<BellekAyeti>& BellektekiAyetler();
+// Every verse's Arabic text, in the same order.
+const std::vector<QString>& BellektekiArapçaMetinler();
 
 // The distinct suras whose verses contain ifade, in Quran order.
 QList<int> TabanTümSurelerde(int çeviri, const QString& ifade);
 // The verses of one sura that contain ifade, in verse order.
 QList<int> TabanSurede(int çeviri, const QString& ifade, int sure);
+// The distinct suras whose Arabic text contains ifade under the Arabic fold, in Quran order.
+QList<int> TabanArapçaTümSurelerde(const QString& ifade);

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWindow>
 #include <memory>
@@ -62,6 +63,56 @@ void açılışıÖlç(benchmark::State& durum) {
   const double punto = pencere->Punto();
   YanYanaÖlç(
       durum, aç, [&] { düzBelge(metin, genişlik, punto); }, ZamanHedefi{2, 100},
+      [&] { pencere.reset(); });
+  pencere.reset();
+}
+
+// The same paragraphs as a bare document: the Arabic text right to left in its font and size,
+// the translations in the reading font, nothing marked, no map of the verses.
+void düzArapçalıBelge(const OkumaSuresi& sure, double genişlik, double punto) {
+  QTextDocument belge;
+  QFont yazı(GörüntüAyarları.YazıTipiAdı);
+  yazı.setPointSizeF(punto);
+  belge.setDefaultFont(yazı);
+  QTextCharFormat arapça;
+  arapça.setFontFamilies({ArapçaYazıTipi()});
+  arapça.setFontPointSize(ArapçaPuntosu(punto));
+  QTextBlockFormat sağdan;
+  sağdan.setLayoutDirection(Qt::RightToLeft);
+  QTextCursor imleç(&belge);
+  for (const OkumaAyeti& ayet : sure.ayetler)
+    for (const GösterilenMetin& m : ayet.metinler) {
+      const bool sağdanSola = m.tür == MetinTürü::Arapça;
+      imleç.insertBlock(sağdanSola ? sağdan : QTextBlockFormat());
+      imleç.insertText(m.metin, sağdanSola ? arapça : QTextCharFormat());
+    }
+  belge.setTextWidth(genişlik);
+  benchmark::DoNotOptimize(belge.documentLayout()->documentSize());
+}
+
+// Opening on Bakara with the Arabic text shown, until the first screen is painted.
+void arapçalıAçılışıÖlç(benchmark::State& durum) {
+  hazırlan();
+  std::unique_ptr<OkumaPenceresi> pencere;
+  const auto aç = [&] {
+    pencere = std::make_unique<OkumaPenceresi>();
+    pencere->resize(PencereBoyutu);
+    pencere->TürüGöster(MetinTürü::Arapça, true);
+    pencere->Göster(Bakara, 1);
+    pencere->show();
+    gösterilinceyeKadar(*pencere);
+  };
+  aç();
+  if (pencere->Belge().ayetler.size() != 286 ||
+      pencere->Belge().ayetler[0].metinler.front().tür != MetinTürü::Arapça) {
+    durum.SkipWithError("the reading window does not hold Bakara with its Arabic text");
+    return;
+  }
+  const OkumaSuresi sure = pencere->İçerik();
+  const double genişlik = pencere->Metin->viewport()->width();
+  const double punto = pencere->Punto();
+  YanYanaÖlç(
+      durum, aç, [&] { düzArapçalıBelge(sure, genişlik, punto); }, ZamanHedefi{2, 100},
       [&] { pencere.reset(); });
   pencere.reset();
 }
@@ -125,6 +176,7 @@ void yakınlaştırmayıÖlç(benchmark::State& durum) {
 
 const bool kayıtlı = [] {
   YanYanaKaydet("reading_window_opening_bakara", açılışıÖlç);
+  YanYanaKaydet("reading_window_opening_bakara_arabic", arapçalıAçılışıÖlç);
   YanYanaKaydet("reading_window_sura_change", sureDeğişiminiÖlç);
   YanYanaKaydet("reading_window_verse_jump", ayetAtlamasınıÖlç);
   YanYanaKaydet("reading_window_zoom_step", yakınlaştırmayıÖlç);

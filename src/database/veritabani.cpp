@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "arapca_islevi.h"
 #include "desen_islevi.h"
 #include "dosya_yerleri.h"
 #include "motor.h"
@@ -87,6 +88,7 @@ Veritabanı& ÇalışmaAlanı::OpenDatabase(const QString& yol, bool özel, bool
   // is read from memory instead of page by page through system calls at every search.
   if (saltOkunur) durum->bağlantı->çalıştır("PRAGMA mmap_size=268435456");
   DesenİşleviniKaydet(durum->bağlantı->tutamak());
+  ArapçaİşleviniKaydet(durum->bağlantı->tutamak());
 
   veritabanları_.push_back(std::unique_ptr<Veritabanı>(new Veritabanı(yol, std::move(durum))));
   return *veritabanları_.back();

@@ -21,14 +21,16 @@ using YazıTipiKümesi = std::unique_ptr<FcFontSet, Bırakıcı<FcFontSetDestroy
 
 }  // namespace
 
-QStringList TürkçeYazıTipiAileleri() {
+QStringList TürkçeYazıTipiAileleri() { return DilinYazıTipiAileleri("tr"); }
+
+QStringList DilinYazıTipiAileleri(const char* dil, FcConfig* yapılandırma) {
   const Desen desen(FcPatternCreate());
   const DilKümesi diller(FcLangSetCreate());
   if (!desen || !diller) return {};
-  FcLangSetAdd(diller.get(), reinterpret_cast<const FcChar8*>("tr"));
+  FcLangSetAdd(diller.get(), reinterpret_cast<const FcChar8*>(dil));
   FcPatternAddLangSet(desen.get(), FC_LANG, diller.get());  // the pattern keeps a copy
   const NesneKümesi nesneler(FcObjectSetBuild(FC_FAMILY, nullptr));
-  const YazıTipiKümesi kümesi(FcFontList(nullptr, desen.get(), nesneler.get()));
+  const YazıTipiKümesi kümesi(FcFontList(yapılandırma, desen.get(), nesneler.get()));
   QStringList aileler;
   if (!kümesi) return aileler;
   for (int i = 0; i < kümesi->nfont; ++i) {

@@ -8,3 +8,8 @@
 // nothing removed as a duplicate, nothing sorted.  A font that reports several family names
 // gives its first.
 QStringList TürkçeYazıTipiAileleri();
+
+struct _FcConfig;
+// The same for any language (an RFC 3066 tag as fontconfig takes it), in the given fontconfig
+// configuration or the current one.
+QStringList DilinYazıTipiAileleri(const char* dil, _FcConfig* yapılandırma = nullptr);

@@ -17,3 +17,6 @@ inline QString AyetBulunduBaşlığı(int sayı) { return QString::number(sayı)
 
 // The centred information box that explains why a short phrase is not searched.
 void KısaİfadeUyarısı();
+// Whether the phrase can be searched; when not, the centred information box says why (too
+// short, Arabic and other letters mixed, Arabic marks alone).
+bool İfadeAranabilirMi(const QString& ifade);

@@ -10,6 +10,7 @@
 
 #include "ana_form.h"
 #include "anahtar_sozcuk.h"
+#include "arapca_sorgular.h"
 #include "baglanti.h"
 #include "hata_isleyici.h"
 #include "liste_dolgusu.h"
@@ -37,14 +38,11 @@ void AnaForm::AnahtarSözcükDeğişti() {
 void AnaForm::SuredeBul() {
   ÖlümcülKoru([this] {
     const QString ifade = AnahtarSözcüğeGöreBulKutusu->text();
-    if (!AranabilirMi(ifade)) {
-      KısaİfadeUyarısı();
-      return;
-    }
+    if (!İfadeAranabilirMi(ifade)) return;
     ÇıkışButonu->setEnabled(false);
     BulButonu->setEnabled(false);
     ArananÇeviri = ÇeviriSeçeneği1->isChecked() ? 0 : 1;
-    SorguMetni = SuredeAramaSorgusu(ArananÇeviri, ifade, KurandakiSırasıEtiketi->text());
+    SorguMetni = İfadeyiSuredeAramaSorgusu(ArananÇeviri, ifade, KurandakiSırasıEtiketi->text());
     auto küme = SorguAç(SorguMetni);
     AyetListesi->clear();
     if (BoşMu(*küme)) {

@@ -8,6 +8,7 @@
 
 #include "ana_form.h"
 #include "anahtar_sozcuk.h"
+#include "arapca_sorgular.h"
 #include "baglanti.h"
 #include "bul_sonucu_formu.h"
 #include "hata_isleyici.h"
@@ -18,14 +19,11 @@
 void AnaForm::TümSurelerdeBul() {
   ÖlümcülKoru([this] {
     const QString ifade = AnahtarSözcüğeGöreBulKutusu->text();
-    if (!AranabilirMi(ifade)) {
-      KısaİfadeUyarısı();
-      return;
-    }
+    if (!İfadeAranabilirMi(ifade)) return;
     const QList<QPushButton*> düğmeler{TümSurelerdeBulButonu, BulButonu, TemizleButonu};
     for (QPushButton* düğme : düğmeler) düğme->setEnabled(false);
     setCursor(Qt::WaitCursor);
-    SorguMetni = TümSurelerdeAramaSorgusu(ÇeviriSeçeneği1->isChecked() ? 0 : 1, ifade);
+    SorguMetni = İfadeyiTümSurelerdeAramaSorgusu(ÇeviriSeçeneği1->isChecked() ? 0 : 1, ifade);
     BulunanSureKümesi = SorguAç(SorguMetni);
     if (!BoşMu(*BulunanSureKümesi)) {
       // Built once and kept: every later search only loads it.

@@ -1,5 +1,8 @@
 #include "metin_turleri.h"
 
+#include "arapca_ayet.h"
+#include "arapca_katlama.h"
+#include "arapca_sorgular.h"
 #include "baglanti.h"
 #include "metin_karsilastirma.h"
 #include "motor.h"
@@ -19,7 +22,26 @@ QMap<int, QString> ÇeviriMetinleri(int çeviri, int sure) {
   return metinler;
 }
 
+// The Arabic text of every verse of the sura, closed by its end-of-verse sign.
+QMap<int, QString> ArapçaMetinler(int sure) {
+  QMap<int, QString> metinler;
+  auto küme = KuranVeritabanı->OpenRecordset(SureninArapçaAyetleriSorgusu(QString::number(sure)));
+  for (; !küme->Eof(); küme->MoveNext()) {
+    const QString metin = küme->Alan(QString::fromLatin1(ArapçaMetinAlanı));
+    const int no = küme->AlanSayı("AyetNo");
+    if (!metin.trimmed().isEmpty()) metinler.insert(no, ArapçaAyetMetni(metin, no));
+  }
+  return metinler;
+}
+
 }  // namespace
+
+QList<Eşleşme> ArapçaEşleşmeler(const QString& metin, const QString& ifade) {
+  QList<Eşleşme> sonuç;
+  for (const auto& [baş, uzunluk] : ArapçaGeçtiğiAralıklar(metin, ifade))
+    sonuç.append({baş, uzunluk});
+  return sonuç;
+}
 
 QList<Eşleşme> TürkçeEşleşmeler(const QString& metin, const QString& ifade) {
   QList<Eşleşme> sonuç;
@@ -30,7 +52,10 @@ QList<Eşleşme> TürkçeEşleşmeler(const QString& metin, const QString& ifade
 }
 
 const QList<MetinTürüTanımı>& MetinTürleri() {
+  // The Arabic text stands above the translations, as in a printed edition.
   static const QList<MetinTürüTanımı> türler{
+      {MetinTürü::Arapça, QStringLiteral("A"), QStringLiteral("Arapça"), true, ArapçaMetinler,
+       ArapçaEşleşmeler},
       {MetinTürü::Çeviri1, QStringLiteral("1"), QStringLiteral("Lemirat Çevirisi"), false,
        [](int sure) { return ÇeviriMetinleri(0, sure); }, TürkçeEşleşmeler},
       {MetinTürü::Çeviri2, QStringLiteral("2"),

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-enum class MetinTürü { Çeviri1, Çeviri2 };
+enum class MetinTürü { Çeviri1, Çeviri2, Arapça };
 
 // A phrase found in a text: where it starts and how many characters it covers there.
 struct Eşleşme {
@@ -36,3 +36,5 @@ const MetinTürüTanımı* AnahtarlaTür(const QString& anahtar);
 
 // The program's comparison for the Turkish texts: every occurrence, overlapping ones too.
 QList<Eşleşme> TürkçeEşleşmeler(const QString& metin, const QString& ifade);
+// The Arabic fold: every occurrence as the letters it matched with their own marks.
+QList<Eşleşme> ArapçaEşleşmeler(const QString& metin, const QString& ifade);

@@ -4,6 +4,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "arapca_katlama.h"
+#include "arapca_yazi_tipi.h"
+
 namespace {
 
 constexpr double BaşlıkOranı = 1.5;
@@ -38,7 +41,33 @@ void VurgularıylaEkle(QTextCursor& imleç, const QString& metin, const QTextCha
   imleç.insertText(metin.mid(yer), düz);
 }
 
+// The paragraph of a right-to-left text, laid out from the right edge.  Its lines keep the
+// font's own spacing: a Quran font's ascent and descent hold its stacked marks, and a larger
+// spacing would leave gaps in the current verse's mark.
+QTextBlockFormat SağdanSolaParagraf(QTextBlockFormat biçim) {
+  biçim.setLayoutDirection(Qt::RightToLeft);
+  biçim.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+  biçim.setIndent(0);
+  return biçim;
+}
+
+QTextCharFormat ArapçaYazı(const BelgeBiçimi& biçim) {
+  QTextCharFormat yazı;
+  yazı.setFontFamilies({biçim.arapçaYazıTipi.isEmpty() ? ArapçaYazıTipi() : biçim.arapçaYazıTipi});
+  yazı.setFontPointSize(ArapçaPuntosu(biçim.punto));
+  yazı.setFontWeight(QFont::Normal);
+  yazı.setForeground(Qt::black);
+  return yazı;
+}
+
 }  // namespace
+
+double ArapçaPuntosu(double punto) { return punto * 1.5; }
+
+const QString& ArapçaYazıTipi() {
+  static const QString aile = ArapçaYazıTipiAilesi();
+  return aile;
+}
 
 QString SureBilgiSatırı(const SureBilgisi& bilgi) {
   return QStringLiteral("Kur'andaki Sırası: %1     İniş Sırası: %2     Ayet Sayısı: %3")
@@ -82,34 +111,39 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   const double satırAralığı = biçim.punto * 0.9;
   const QTextCharFormat düz = Yazı(biçim);
   const QTextCharFormat numara = Yazı(biçim, true);
+  const QTextCharFormat arapça = ArapçaYazı(biçim);
   sonuç.ayetler.reserve(sure.ayetler.size());
   for (const OkumaAyeti& ayet : sure.ayetler) {
     QTextBlockFormat ilk;
     ilk.setTopMargin(satırAralığı);
     imleç.insertBlock(ilk);
     AyetAralığı aralık{ayet.no, imleç.position(), 0, {}};
-    imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
+    // The number opens the first left-to-right text; a right-to-left text carries it in its
+    // end-of-verse sign.
+    bool numaraYazıldı = false;
     bool ilkMetin = true;
     for (const GösterilenMetin& m : ayet.metinler) {
       const MetinTürüTanımı& tanım = TürTanımı(m.tür);
       if (!ilkMetin) {
         QTextBlockFormat sonraki;
         sonraki.setTopMargin(satırAralığı / 3);
-        sonraki.setIndent(1);
+        sonraki.setIndent(numaraYazıldı ? 1 : 0);
         imleç.insertBlock(sonraki);
       }
-      if (tanım.sağdanSola) {
-        QTextBlockFormat yön = imleç.blockFormat();
-        yön.setLayoutDirection(Qt::RightToLeft);
-        imleç.setBlockFormat(yön);
+      if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
+      if (!tanım.sağdanSola && !numaraYazıldı) {
+        imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
+        numaraYazıldı = true;
       }
       ilkMetin = false;
       aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
       QList<Eşleşme> vurgular;
       if (biçim.vurgu && biçim.vurgu->tür == m.tür)
         vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
-      VurgularıylaEkle(imleç, m.metin, düz, vurgular);
+      VurgularıylaEkle(imleç, m.metin, tanım.sağdanSola ? arapça : düz, vurgular);
     }
+    if (ayet.metinler.isEmpty())
+      imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
     aralık.bitiş = imleç.position();
     sonuç.ayetler.append(std::move(aralık));
   }
@@ -130,5 +164,6 @@ int AyetSırası(const QList<AyetAralığı>& ayetler, int no) {
 }
 
 AramaVurgusu ÇeviriVurgusu(int çeviri, const QString& ifade) {
+  if (İfadeTürünüBul(ifade) == İfadeTürü::Arapça) return {MetinTürü::Arapça, ifade};
   return {çeviri == 0 ? MetinTürü::Çeviri1 : MetinTürü::Çeviri2, ifade};
 }

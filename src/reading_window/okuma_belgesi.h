@@ -37,7 +37,14 @@ struct BelgeBiçimi {
   QString yazıTipi;
   double punto = 11;
   std::optional<AramaVurgusu> vurgu;
+  QString arapçaYazıTipi;  // empty: ArapçaYazıTipi()
 };
+
+// The Arabic text's size beside translations of the given size: a step larger, so that its
+// marks read clearly, and following every zoom step of the window.
+double ArapçaPuntosu(double punto);
+// The family for the Arabic text, asked of fontconfig once.
+const QString& ArapçaYazıTipi();
 
 struct OkumaBelgesi {
   std::unique_ptr<QTextDocument> belge;
@@ -56,5 +63,6 @@ QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı);
 // "Kur'andaki Sırası: 2   İniş Sırası: 87   Ayet Sayısı: 286"
 QString SureBilgiSatırı(const SureBilgisi& bilgi);
 
-// The mark of a search in translation çeviri (0 or 1), as the windows number translations.
+// The mark of a search in translation çeviri (0 or 1), as the windows number translations; a
+// phrase in Arabic letters was searched in the Arabic text, and is marked there.
 AramaVurgusu ÇeviriVurgusu(int çeviri, const QString& ifade);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "arapca_sorgular.h"
 #include "baglanti.h"
 #include "bul_sonucu_formu.h"
 #include "liste_dolgusu.h"
@@ -27,7 +28,7 @@ void BulSonucuFormu::SureSeçildi() {
   }
   sure->Close();
 
-  SorguMetni = SonuçAyetleriSorgusu(d_.KurandakiSırasıEtiketi->text(), çeviri_, ifade_);
+  SorguMetni = İfadeninSonuçAyetleriSorgusu(d_.KurandakiSırasıEtiketi->text(), çeviri_, ifade_);
   auto ayetler = KuranVeritabanı->OpenRecordset(SorguMetni);
   if (!ayetler->Eof()) {
     d_.AyetListesi->clear();
@@ -51,5 +52,6 @@ void BulSonucuFormu::AyetSeçildi() {
   EskiVurguyuTemizle(*d_.AyetMetniKutusu);
   İfadeyiVurgula(*d_.AyetMetniKutusu, ifade_);
   if (AyetGösterildi && seçili)
-    AyetGösterildi(d_.KurandakiSırasıEtiketi->text().toInt(), seçili->text().toInt(), ifade_, çeviri_);
+    AyetGösterildi(d_.KurandakiSırasıEtiketi->text().toInt(), seçili->text().toInt(), ifade_,
+                   çeviri_);
 }

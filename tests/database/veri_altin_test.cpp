@@ -1,10 +1,11 @@
 // The data files built from the pinned data packages, read back through the engine and compared
-// with a committed expectation: every sura's facts, the verse counts, the total and a handful
-// of known verses of each translation.
+// with a committed expectation: the tables and their columns, every sura's facts, the verse
+// counts, the total and a handful of known verses of each translation and of the Arabic text.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTextStream>
 #include <algorithm>
 #include <map>
@@ -30,6 +31,8 @@ struct BeklenenVeri {
   int toplamAyet = 0;
   // (sura, verse, translation) -> text
   std::map<std::tuple<int, int, int>, QString> ayetler;
+  std::map<std::pair<int, int>, QString> arapça;
+  QStringList tablolar;  // "name|column,column,..."
 };
 
 BeklenenVeri BeklenenVeriyiOku() {
@@ -43,6 +46,8 @@ BeklenenVeri BeklenenVeriyiOku() {
     if (a[0] == u"T") veri.toplamAyet = a[1].toInt();
     if (a[0] == u"A")
       veri.ayetler[{a[1].toInt(), a[2].toInt(), a[3].toInt()}] = satır.section(u'|', 4);
+    if (a[0] == u"R") veri.arapça[{a[1].toInt(), a[2].toInt()}] = satır.section(u'|', 3);
+    if (a[0] == u"K") veri.tablolar << satır.section(u'|', 1);
   }
   return veri;
 }
@@ -52,6 +57,17 @@ QStringList KaynakSatırları(const QString& ad) {
   QFile dosya(MetinKlasörü() + ad);
   if (!dosya.open(QIODevice::ReadOnly)) throw std::runtime_error("no source text");
   return QString::fromUtf8(dosya.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The Arabic text as the data package holds it, read by node without our extractor.
+QStringList PaketinArapçaSatırları() {
+  QProcess node;
+  node.setWorkingDirectory(QStringLiteral(SELVARAN_KAYNAK_KLASORU));
+  node.start(QStringLiteral("node"),
+             {QStringLiteral(SELVARAN_KAYNAK_KLASORU "/tests/database/arapca_paket.mjs")});
+  if (!node.waitForFinished(-1) || node.exitCode() != 0)
+    throw std::runtime_error("node could not read the package");
+  return QString::fromUtf8(node.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 class VeriAltinTesti : public testing::Test {
@@ -155,6 +171,39 @@ TEST_F(VeriAltinTesti, EveryVerseIsTheSourceTextUnchanged) {
         {"KurandakiSirasi", "AyetNo", QStringLiteral("AyetMetni-%1").arg(çeviri)});
     EXPECT_EQ(satırlar, KaynakSatırları(QStringLiteral("ceviri-%1.txt").arg(çeviri))) << çeviri;
   }
+}
+
+// No table or column the windows read changes: the Arabic text sits in a table of its own.
+TEST_F(VeriAltinTesti, TablesAndColumnsMatchTheExpectation) {
+  QStringList tablolar;
+  for (const QString& ad :
+       Oku("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name", {"name"})) {
+    const QStringList sütunlar = Oku("SELECT name FROM pragma_table_info('" + ad + "')", {"name"});
+    tablolar << ad + u'|' + sütunlar.join(u',');
+  }
+  EXPECT_EQ(tablolar, beklenen.tablolar);
+}
+
+TEST_F(VeriAltinTesti, ArabicTextIsThePackagesCharacterForCharacter) {
+  const QStringList satırlar =
+      Oku("SELECT * FROM ArapcaMetinTablosu ORDER BY KurandakiSirasi, AyetNo",
+          {"KurandakiSirasi", "AyetNo", "ArapcaMetin"});
+  EXPECT_EQ(satırlar.size(), beklenen.toplamAyet);
+  EXPECT_EQ(satırlar, PaketinArapçaSatırları());
+  ASSERT_FALSE(beklenen.arapça.empty());
+  for (const auto& [anahtar, metin] : beklenen.arapça)
+    EXPECT_TRUE(
+        satırlar.contains(QStringLiteral("%1|%2|").arg(anahtar.first).arg(anahtar.second) + metin))
+        << anahtar.first << ":" << anahtar.second;
+}
+
+// The Arabic rows are keyed like the verse rows: the same sura and verse numbers, one for one.
+TEST_F(VeriAltinTesti, EveryVerseHasOneArabicText) {
+  EXPECT_EQ(Oku("SELECT * FROM [AyetMetinleriTablosu] ORDER BY [KurandakiSirasi], [AyetNo]",
+                {"KurandakiSirasi", "AyetNo"}),
+            Oku("SELECT * FROM ArapcaMetinTablosu WHERE length(trim(ArapcaMetin)) > 0 "
+                "ORDER BY KurandakiSirasi, AyetNo",
+                {"KurandakiSirasi", "AyetNo"}));
 }
 
 }  // namespace

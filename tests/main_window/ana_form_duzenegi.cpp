@@ -55,11 +55,12 @@ void AnaFormDüzeneği::Kapat() {
 }
 
 const std::vector<std::vector<QString>>& PaketMetinleri(int çeviri) {
-  static std::vector<std::vector<QString>> metinler[2];
+  static std::vector<std::vector<QString>> metinler[3];
   auto& hedef = metinler[çeviri - 1];
   if (hedef.empty()) {
     hedef.resize(115);
-    QFile dosya(MetinKlasörü() + QString("ceviri-%1.txt").arg(çeviri));
+    QFile dosya(MetinKlasörü() +
+                (çeviri == 3 ? QString("arapca.txt") : QString("ceviri-%1.txt").arg(çeviri)));
     EXPECT_TRUE(dosya.open(QIODevice::ReadOnly | QIODevice::Text));
     for (const QString& satır : QString::fromUtf8(dosya.readAll()).split('\n')) {
       const QStringList parçalar = satır.split('|');

@@ -39,7 +39,8 @@ class AnaFormDüzeneği : public ::testing::Test {
   bool bağlı_ = false;
 };
 
-// The verse texts of a translation (1 or 2) as the data package gives them: [sura][verse].
+// The verse texts of a translation (1 or 2), or the Arabic text (3), as the data package gives
+// them: [sura][verse].
 const std::vector<std::vector<QString>>& PaketMetinleri(int çeviri);
 // A plain fold made for the tests: Turkish I pairs, lower case, the apostrophe forms as one,
 // the circumflex letters as their plain ones.

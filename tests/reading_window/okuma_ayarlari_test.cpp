@@ -48,12 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OkumaTürleri, AnahtarlarıylaSaklanırBilinmeyenAtlanırBoşHepsiniGösterir) {
   const QList<MetinTürü> ikisi{MetinTürü::Çeviri1, MetinTürü::Çeviri2};
+  // The Arabic text first: it stands above the translations.
+  const QList<MetinTürü> hepsi{MetinTürü::Arapça, MetinTürü::Çeviri1, MetinTürü::Çeviri2};
   EXPECT_EQ(TürlerMetni(ikisi), "1,2");
+  EXPECT_EQ(TürlerMetni(hepsi), "A,1,2");
   EXPECT_EQ(MetindekiTürler("1,2"), ikisi);
   EXPECT_EQ(MetindekiTürler("2"), QList<MetinTürü>{MetinTürü::Çeviri2});
   EXPECT_EQ(MetindekiTürler("2,1,2"), ikisi) << "the kinds' own order, each once";
-  EXPECT_EQ(MetindekiTürler("x,9"), ikisi);
-  EXPECT_EQ(MetindekiTürler(""), ikisi);
+  EXPECT_EQ(MetindekiTürler("2,A"), (QList<MetinTürü>{MetinTürü::Arapça, MetinTürü::Çeviri2}));
+  EXPECT_EQ(MetindekiTürler("x,9"), hepsi);
+  EXPECT_EQ(MetindekiTürler(""), hepsi);
 }
 
 TEST(Yakınlaştırma, AyarPenceresininBoyutlarıİçindeAdımAdım) {

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QMap>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "basili_sayfa.h"
 #include "cups_pdf_kuyrugu.h"
@@ -41,7 +43,25 @@ int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağı
   }
   // Inside the margins, each page closed by its number, centred at its foot.
   QList<BasılıSözcük> enAlttaki(belge.sayfalar.size(), BasılıSözcük{{}, -1, {}});
+  // No ink in the margins, read off the rendered pages: the Arabic text's raised marks are
+  // boxed by pdftotext as if their letters stood that much higher, so its words are checked
+  // here rather than by their boxes.
+  QString hata;
+  EXPECT_EQ(KenardaMürekkepOlanSayfalar(pdf, Kenar, hata), QList<int>{}) << hata.toStdString();
+  const auto arapça = [](const QString& metin) {
+    return std::any_of(metin.begin(), metin.end(), [](QChar c) {
+      const char16_t u = c.unicode();
+      return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x08A0 && u <= 0x08FF) ||
+             (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) ||
+             c.category() == QChar::Mark_NonSpacing;
+    });
+  };
+  QList<BasılıSözcük> arapçaSözcükler;
   for (const BasılıSözcük& s : belge.sözcükler) {
+    if (arapça(s.metin)) {
+      arapçaSözcükler << s;
+      continue;
+    }
     EXPECT_GE(s.kutu.left(), Kenar - Pay) << s.metin.toStdString();
     EXPECT_LE(s.kutu.right(), kağıt.width() - Kenar + Pay) << s.metin.toStdString();
     EXPECT_GE(s.kutu.top(), Kenar - Pay) << s.metin.toStdString();
@@ -62,26 +82,53 @@ int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağı
             SureAdıBaşlığı(sure.bilgi.ad));
   EXPECT_EQ(belge.sözcükler[0].sayfa, 0);
   int beklenen = 1;
-  for (const auto& satır : Satırlar(belge.sözcükler))
+  QList<BasılıSözcük> soldanSağa;  // the Arabic lines apart: their marks stand out of line
+  for (const BasılıSözcük& s : belge.sözcükler)
+    if (!arapça(s.metin)) soldanSağa << s;
+  for (const auto& satır : Satırlar(soldanSağa))
     if (beklenen <= sure.ayetler.size() && satır.front().metin == QString::number(beklenen) + ".")
       ++beklenen;
   EXPECT_EQ(beklenen - 1, sure.ayetler.size()) << "verse numbers at line starts, in order";
   // The verses read on across the page breaks, the page numbers aside.
   QStringList sözcükler;
   for (const BasılıSözcük& s : belge.sözcükler)
-    if (s.kutu != enAlttaki[s.sayfa].kutu) sözcükler << s.metin;
+    if (s.kutu != enAlttaki[s.sayfa].kutu && !arapça(s.metin)) sözcükler << s.metin;
   const QString okunan = Bitişik(sözcükler);
+  // (pdftotext reads the Arabic text's letters and marks apart: its lines are checked by place.)
+  bool arapçaVar = false;
   for (const OkumaAyeti& ayet : sure.ayetler)
-    for (const GösterilenMetin& m : ayet.metinler)
-      EXPECT_TRUE(okunan.contains(Bitişik(m.metin))) << ayet.no;
-  // The body at a reading size; only the heading and the page numbers differ.
+    for (const GösterilenMetin& m : ayet.metinler) {
+      arapçaVar = arapçaVar || m.tür == MetinTürü::Arapça;
+      if (!TürTanımı(m.tür).sağdanSola) EXPECT_TRUE(okunan.contains(Bitişik(m.metin))) << ayet.no;
+    }
+  // The Arabic text set from the right margin, within an em of it.  (Its words' boxes are too
+  // rough to follow line by line: a letter under a raised mark is boxed at the mark's height,
+  // and a word's first letter may be boxed apart.)
+  EXPECT_EQ(arapçaVar, !arapçaSözcükler.isEmpty());
+  QMap<int, double> sayfaSağı;
+  for (const BasılıSözcük& s : arapçaSözcükler)
+    sayfaSağı[s.sayfa] = std::max(sayfaSağı.value(s.sayfa), s.kutu.right());
+  for (auto sayfa = sayfaSağı.cbegin(); sayfa != sayfaSağı.cend(); ++sayfa)
+    EXPECT_NEAR(sayfa.value(), kağıt.width() - Kenar, ArapçaPuntosu(EnBüyükBaskıPuntosu))
+        << "page " << sayfa.key() + 1;
+  // The body at a reading size, the Arabic text at its own; only the heading and the page
+  // numbers differ.
   for (const BasılıParça& p : belge.parçalar) {
     if (p.punto >= EnKüçükBaskıPuntosu - 0.1 && p.punto <= EnBüyükBaskıPuntosu + 0.1) continue;
+    if (p.yazıTipi.startsWith(QStringLiteral("Amiri")) &&
+        p.punto >= ArapçaPuntosu(EnKüçükBaskıPuntosu) - 0.1 &&
+        p.punto <= ArapçaPuntosu(EnBüyükBaskıPuntosu) + 0.1)
+      continue;
     const bool başlık = SureAdıBaşlığı(sure.bilgi.ad).contains(p.metin.trimmed());
     const bool numara = QRegularExpression("^\\d+$").match(p.metin.trimmed()).hasMatch();
     EXPECT_TRUE(başlık || numara) << p.metin.toStdString() << " " << p.punto;
   }
-  for (const BasılıYazıTipi& y : belge.yazıTipleri) EXPECT_TRUE(y.gömülü) << y.ad.toStdString();
+  bool amiriQuran = false;
+  for (const BasılıYazıTipi& y : belge.yazıTipleri) {
+    EXPECT_TRUE(y.gömülü) << y.ad.toStdString();
+    amiriQuran = amiriQuran || y.ad.contains(QStringLiteral("AmiriQuran"));
+  }
+  EXPECT_EQ(amiriQuran, arapçaVar) << "the Arabic text in its own font, carried in the file";
   return static_cast<int>(belge.sayfalar.size());
 }
 
@@ -124,7 +171,10 @@ TEST_F(SureBaskısı, OkumaBoyutuKağıttaOnİleOnDörtPuntoArasındaKalır) {
     for (const BasılıParça& parça : belge.parçalar) {
       const QString yazı = parça.metin.trimmed();
       if (yazı == "İhlas Suresi" || yazı == "1") continue;
-      EXPECT_NEAR(parça.punto, d.basılı, 0.3) << yazı.toStdString();
+      // pdftohtml gives whole points: the Arabic size, a half step, is read rounded.
+      const bool arapça = parça.yazıTipi.startsWith(QStringLiteral("Amiri"));
+      EXPECT_NEAR(parça.punto, arapça ? ArapçaPuntosu(d.basılı) : d.basılı, arapça ? 0.6 : 0.3)
+          << yazı.toStdString();
       ++gövde;
     }
     EXPECT_GE(gövde, 8) << d.okuma;

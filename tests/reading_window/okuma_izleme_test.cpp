@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "bagimsiz_sayim.h"
 #include "bul_sonucu_formu.h"
 #include "metin_karsilastirma.h"
 #include "okuma_duzenegi.h"
@@ -55,7 +56,7 @@ TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) 
   ASSERT_FALSE(p.Metin->extraSelections().isEmpty());
   const auto işaretler = p.Metin->extraSelections();
   const AyetAralığı& yer = p.Belge().ayetler[254];
-  EXPECT_EQ(işaretler.size(), 2) << "one a paragraph";
+  EXPECT_EQ(işaretler.size(), yer.metinler.size()) << "one a paragraph";
   EXPECT_EQ(işaretler.front().cursor.selectionStart(), yer.başlangıç);
   EXPECT_EQ(işaretler.back().cursor.selectionEnd(), yer.bitiş + 1);
   // The first verse comes with the sura's heading.
@@ -165,12 +166,13 @@ TEST_F(OkumaAramaİzleme, SuredekiAramanınBulduklarıOkumaPenceresindeKırmız�
   const QList<int> kırmızı = KırmızıKalın(*p.Belge().belge);
   int beklenen = 0;
   for (const AyetAralığı& ayet : p.Belge().ayetler) {
-    const MetinAralığı& t2 = ayet.metinler[1];
-    const int sayı = GeçtiğiYerler(metin.mid(t2.başlangıç, t2.uzunluk), "iman").size();
-    beklenen += sayı * 4;
-    for (int i = ayet.metinler[0].başlangıç;
-         i < ayet.metinler[0].başlangıç + ayet.metinler[0].uzunluk; ++i)
-      EXPECT_FALSE(kırmızı.contains(i));
+    for (const MetinAralığı& m : ayet.metinler) {
+      if (m.tür == MetinTürü::Çeviri2) {
+        beklenen += GeçtiğiYerler(metin.mid(m.başlangıç, m.uzunluk), "iman").size() * 4;
+        continue;
+      }
+      for (int i = m.başlangıç; i < m.başlangıç + m.uzunluk; ++i) EXPECT_FALSE(kırmızı.contains(i));
+    }
   }
   EXPECT_GT(beklenen, 0);
   EXPECT_EQ(kırmızı.size(), beklenen);
@@ -203,6 +205,42 @@ TEST_F(OkumaAramaİzleme, SuredekiAramanınBulduklarıOkumaPenceresindeKırmız�
 }  // namespace
 
 namespace {
+
+// A phrase in Arabic letters: its hits are marked in the Arabic text, each the matched letters
+// with their own marks, and nothing in the translations.
+TEST_F(OkumaAramaİzleme, ArapçaAramanınBulduklarıArapçaMetindeİşaretlenir) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Fatiha", 1);
+  const QString ifade = QStringLiteral("الرحمن الرحيم");
+  form().AnahtarSözcüğeGöreBulKutusu->setText(ifade);
+  form().BulButonu->click();
+  ASSERT_TRUE(form().AramaSonucuModu);
+  QStringList bulunanAyetler;
+  for (const QString& bulgu : BağımsızSayım(3, ifade))
+    if (bulgu.startsWith(QStringLiteral("1|"))) bulunanAyetler << bulgu.section(u'|', 1);
+  ASSERT_FALSE(bulunanAyetler.isEmpty());
+
+  // The red runs, as text, and the verse each stands in.
+  const QList<int> kırmızı = KırmızıKalın(*p.Belge().belge);
+  const QString metin = p.Belge().belge->toPlainText();
+  QStringList parçalar, ayetler;
+  for (int i = 0; i < kırmızı.size(); ++i) {
+    if (i == 0 || kırmızı[i] != kırmızı[i - 1] + 1) {
+      parçalar << QString();
+      const AyetAralığı& ayet = p.Belge().ayetler[KonumdakiAyet(p.Belge().ayetler, kırmızı[i])];
+      ayetler << QString::number(ayet.no);
+      bool arapçada = false;
+      for (const MetinAralığı& m : ayet.metinler)
+        arapçada = arapçada || (m.tür == MetinTürü::Arapça && kırmızı[i] >= m.başlangıç &&
+                                kırmızı[i] < m.başlangıç + m.uzunluk);
+      EXPECT_TRUE(arapçada) << kırmızı[i];
+    }
+    parçalar.last() += metin[kırmızı[i]];
+  }
+  EXPECT_EQ(ayetler, bulunanAyetler);
+  // Verse 3 is the phrase alone, as the Quran spells it.
+  for (const QString& parça : parçalar) EXPECT_EQ(parça, PaketMetinleri(3)[1][3]);
+}
 
 TEST_F(OkumaAramaİzleme, SonuçPenceresindeGösterilenAyetiOkumaPenceresiİzler) {
   OkumaPenceresi& p = Aç();

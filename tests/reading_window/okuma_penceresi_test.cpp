@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "arapca_ayet.h"
 #include "ayar_deposu.h"
 #include "goruntu_ayarlari.h"
 #include "okuma_duzenegi.h"
@@ -28,9 +29,15 @@ namespace {
 
 using OkumaPenceresiTesti = OkumaDüzeneği;
 
-QFont BelgeYazısı(const OkumaPenceresi& p, int ayet) {
+// A verse's Arabic text as the window shows it: the package's text closed by its end sign.
+QString Arapça(int sure, int ayet) { return ArapçaAyetMetni(PaketMetinleri(3)[sure][ayet], ayet); }
+
+// The font of the verse's text of the given kind (the first translation unless said).
+QFont BelgeYazısı(const OkumaPenceresi& p, int ayet, MetinTürü tür = MetinTürü::Çeviri1) {
   QTextCursor imleç(p.Belge().belge.get());
-  imleç.setPosition(p.Belge().ayetler[ayet - 1].metinler[0].başlangıç + 1);
+  for (const MetinAralığı& m : p.Belge().ayetler[ayet - 1].metinler)
+    if (m.tür == tür) imleç.setPosition(m.başlangıç + 1);
+  EXPECT_GT(imleç.position(), 0) << "the verse shows that kind";
   return imleç.charFormat().font();
 }
 
@@ -73,11 +80,16 @@ TEST_F(OkumaPenceresiTesti, YakınlaştırmaYerVeDurumBirSonrakiAçılışaKalı
   const double olağan = p.Punto();
   EXPECT_EQ(olağan, PuntoDeğeri(GörüntüAyarları.YazıBoyutuSırası));
   EXPECT_EQ(BelgeYazısı(p, 30).pointSizeF(), olağan);
+  EXPECT_EQ(BelgeYazısı(p, 30, MetinTürü::Arapça).pointSizeF(), ArapçaPuntosu(olağan));
 
   // Ctrl+plus to the largest size the dialog offers, and no further.
   for (int i = 0; i < BoyutSayısı; ++i) QTest::keyClick(p.Metin, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(p.Punto(), PuntoDeğeri(BoyutSayısı - 1));
   EXPECT_EQ(BelgeYazısı(p, 30).pointSizeF(), PuntoDeğeri(BoyutSayısı - 1));
+  // The Arabic text takes its own step with every step of the window.
+  EXPECT_EQ(BelgeYazısı(p, 30, MetinTürü::Arapça).pointSizeF(),
+            ArapçaPuntosu(PuntoDeğeri(BoyutSayısı - 1)));
+  EXPECT_GT(ArapçaPuntosu(PuntoDeğeri(BoyutSayısı - 1)), PuntoDeğeri(BoyutSayısı - 1));
   EXPECT_EQ(p.Ayet(), 30) << "the current verse stays";
   QTest::keyClick(p.Metin, Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(p.Punto(), olağan);
@@ -100,6 +112,7 @@ TEST_F(OkumaPenceresiTesti, KapanıştaSaklananlarİkinciAçılıştaGeriGelir) 
   {
     OkumaPenceresi& p = Aç();
     p.Yakınlaştır(1);
+    p.TürüGöster(MetinTürü::Arapça, false);
     p.TürüGöster(MetinTürü::Çeviri1, false);
     const QRect ekran = p.screen()->availableGeometry();
     yer = QRect(ekran.x() + 30, ekran.y() + 20, ekran.width() / 2, ekran.height() / 2);
@@ -116,7 +129,8 @@ TEST_F(OkumaPenceresiTesti, KapanıştaSaklananlarİkinciAçılıştaGeriGelir) 
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
   EXPECT_EQ(p->BoyutSırası(), GörüntüAyarları.YazıBoyutuSırası + 1);
   EXPECT_EQ(p->Türler(), QList<MetinTürü>{MetinTürü::Çeviri2});
-  EXPECT_FALSE(p->TürMenüleri[0]->isChecked());
+  EXPECT_FALSE(p->TürMenüleri[0]->isChecked()) << "the Arabic text stays hidden";
+  EXPECT_FALSE(p->TürMenüleri[1]->isChecked());
   EXPECT_EQ(p->geometry(), yer);
 
   // Maximised is kept too, and the size it is restored to.
@@ -135,22 +149,35 @@ TEST_F(OkumaPenceresiTesti, GösterilecekMetinlerMenüdenSeçilirBiriHepKalır) 
   OkumaPenceresi& p = Aç();
   AnaPenceredeSeç("İhlas", 1);
   ASSERT_EQ(p.TürMenüleri.size(), MetinTürleri().size());
-  EXPECT_EQ(p.TürMenüleri[0]->text(), "Lemirat Çevirisi");
-  EXPECT_EQ(p.TürMenüleri[1]->text(), "Diyanet İşleri Başkanlığı Çevirisi");
+  EXPECT_EQ(p.TürMenüleri[0]->text(), "Arapça");
+  EXPECT_EQ(p.TürMenüleri[1]->text(), "Lemirat Çevirisi");
+  EXPECT_EQ(p.TürMenüleri[2]->text(), "Diyanet İşleri Başkanlığı Çevirisi");
+  const auto gösterilen = [&p](const QString& metin) {
+    return p.Belge().belge->toPlainText().contains(metin);
+  };
+  // The Arabic text, shown by default, closed by its end sign with the number in Arabic-Indic
+  // digits.
+  // (The document's plain text has the no-break space before the sign as a space.)
+  const QString arapça = PaketMetinleri(3)[112][1] + QStringLiteral(" \u06DD١");
   const QString t1 = PaketMetinleri(1)[112][1];
   const QString t2 = PaketMetinleri(2)[112][1];
-  EXPECT_TRUE(p.Belge().belge->toPlainText().contains(t1));
-  EXPECT_TRUE(p.Belge().belge->toPlainText().contains(t2));
-  p.TürMenüleri[1]->trigger();
-  EXPECT_TRUE(p.Belge().belge->toPlainText().contains(t1));
-  EXPECT_FALSE(p.Belge().belge->toPlainText().contains(t2));
-  p.TürMenüleri[0]->trigger();  // the last one shown: refused
-  EXPECT_TRUE(p.TürMenüleri[0]->isChecked());
-  EXPECT_TRUE(p.Belge().belge->toPlainText().contains(t1));
-  p.TürMenüleri[1]->trigger();
+  EXPECT_TRUE(gösterilen(arapça));
+  EXPECT_TRUE(gösterilen(t1));
+  EXPECT_TRUE(gösterilen(t2));
   p.TürMenüleri[0]->trigger();
-  EXPECT_FALSE(p.Belge().belge->toPlainText().contains(t1));
-  EXPECT_TRUE(p.Belge().belge->toPlainText().contains(t2));
+  EXPECT_FALSE(gösterilen(arapça));
+  EXPECT_TRUE(gösterilen(t1));
+  p.TürMenüleri[2]->trigger();
+  EXPECT_TRUE(gösterilen(t1));
+  EXPECT_FALSE(gösterilen(t2));
+  p.TürMenüleri[1]->trigger();  // the last one shown: refused
+  EXPECT_TRUE(p.TürMenüleri[1]->isChecked());
+  EXPECT_TRUE(gösterilen(t1));
+  p.TürMenüleri[0]->trigger();
+  p.TürMenüleri[1]->trigger();
+  EXPECT_TRUE(gösterilen(arapça));
+  EXPECT_FALSE(gösterilen(t1));
+  EXPECT_FALSE(gösterilen(t2));
   EXPECT_EQ(p.Ayet(), 1);
 }
 
@@ -180,8 +207,8 @@ TEST_F(OkumaPenceresiTesti, BulÇubuğuHerBulunanıİşaretlerSayarVeDolaşır) 
   ASSERT_GT(beklenen, 1);
   EXPECT_EQ(p.Bulunanlar().size(), beklenen);
   EXPECT_EQ(p.BulDurumu->text(), QString("1 / %1").arg(beklenen));
-  // Every hit is marked, beside the current verse's own mark.
-  EXPECT_EQ(p.Metin->extraSelections().size(), beklenen + 2);
+  // Every hit is marked, beside the current verse's own mark, one a paragraph.
+  EXPECT_EQ(p.Metin->extraSelections().size(), beklenen + p.Belge().ayetler[0].metinler.size());
   QTest::keyClick(p.BulKutusu, Qt::Key_Return);
   EXPECT_EQ(p.BulDurumu->text(), QString("2 / %1").arg(beklenen));
   QTest::keyClick(p.BulKutusu, Qt::Key_F3);
@@ -217,26 +244,32 @@ TEST_F(OkumaPenceresiTesti, KopyalarDüzMetinKaynağıylaKopyalaAyetleriKaynakla
   QApplication::clipboard()->clear();
   // Nothing selected: the current verse.
   QTest::keyClick(p.Metin, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::clipboard()->text(),
-            "Bakara 2:255\n" + PaketMetinleri(1)[2][255] + "\n" + PaketMetinleri(2)[2][255]);
+  EXPECT_EQ(QApplication::clipboard()->text(), "Bakara 2:255\n" + Arapça(2, 255) + "\n" +
+                                                   PaketMetinleri(1)[2][255] + "\n" +
+                                                   PaketMetinleri(2)[2][255]);
 
-  // A selection from inside verse 3's second text to inside verse 4's first.
+  // A selection from inside verse 3's last text (translation 2) through verse 4's Arabic text
+  // to inside its first translation.
   const auto& ayetler = p.Belge().ayetler;
   QTextCursor seçim(p.Belge().belge.get());
-  seçim.setPosition(ayetler[2].metinler[1].başlangıç + 2);
-  seçim.setPosition(ayetler[3].metinler[0].başlangıç + 5, QTextCursor::KeepAnchor);
+  seçim.setPosition(ayetler[2].metinler[2].başlangıç + 2);
+  seçim.setPosition(ayetler[3].metinler[1].başlangıç + 5, QTextCursor::KeepAnchor);
   p.Metin->setTextCursor(seçim);
   QTest::keyClick(p.Metin, Qt::Key_C, Qt::ControlModifier);
   const QString düz = QApplication::clipboard()->text();
-  EXPECT_EQ(düz, PaketMetinleri(2)[2][3].mid(2) + "\n4. " + PaketMetinleri(1)[2][4].left(5));
+  // (A plain copy has the no-break space before the end sign as a space.)
+  const QString arapça4 = Arapça(2, 4).replace(QChar(0xA0), u' ');
+  EXPECT_EQ(düz.toStdString(), (PaketMetinleri(2)[2][3].mid(2) + "\n" + arapça4 + "\n4. " +
+                                PaketMetinleri(1)[2][4].left(5))
+                                   .toStdString());
   EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml()) << "plain text only";
 
   QTest::keyClick(p.Metin, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
   QString beklenen;
   for (int a : {3, 4})
-    beklenen += QString("Bakara 2:%1\n%2\n%3\n\n")
+    beklenen += QString("Bakara 2:%1\n%2\n%3\n%4\n\n")
                     .arg(a)
-                    .arg(PaketMetinleri(1)[2][a], PaketMetinleri(2)[2][a]);
+                    .arg(Arapça(2, a), PaketMetinleri(1)[2][a], PaketMetinleri(2)[2][a]);
   beklenen.chop(2);
   EXPECT_EQ(QApplication::clipboard()->text(), beklenen);
 

@@ -8,7 +8,7 @@ QStringList BağımsızSayım(int çeviri, const QString& ifade) {
   node.setWorkingDirectory(QStringLiteral(SELVARAN_KAYNAK_KLASORU));
   node.start(QStringLiteral("node"),
              {QStringLiteral(SELVARAN_KAYNAK_KLASORU "/tests/search_results/bagimsiz_sayim.mjs"),
-              QString::number(çeviri), ifade});
+              çeviri == 3 ? QStringLiteral("ar") : QString::number(çeviri), ifade});
   if (!node.waitForFinished(-1) || node.exitStatus() != QProcess::NormalExit ||
       node.exitCode() != 0)
     throw std::runtime_error("independent count failed: " +

@@ -1,8 +1,11 @@
 #include "basili_sayfa.h"
 
+#include <QDir>
 #include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace {
@@ -127,3 +130,27 @@ QString Bitişik(const QString& metin) {
 }
 
 QString Bitişik(const QStringList& parçalar) { return Bitişik(parçalar.join(QString())); }
+
+QList<int> KenardaMürekkepOlanSayfalar(const QString& pdf, double kenar, QString& hata) {
+  QList<int> sayfalar;
+  QTemporaryDir klasör;
+  QByteArray çıktı;
+  if (!klasör.isValid() ||
+      !Çalıştır("pdftoppm", {"-gray", "-r", "72", pdf, klasör.filePath("s")}, çıktı, hata))
+    return sayfalar;
+  // Anti-aliasing may grey the pixel a glyph's edge falls in: the band stops a pixel short.
+  const int bant = static_cast<int>(kenar) - 1;
+  const QStringList dosyalar = QDir(klasör.path()).entryList({"s-*.pgm"}, QDir::Files, QDir::Name);
+  for (int i = 0; i < dosyalar.size(); ++i) {
+    const QImage sayfa(klasör.filePath(dosyalar[i]));
+    bool mürekkep = false;
+    for (int y = 0; y < sayfa.height() && !mürekkep; ++y)
+      for (int x = 0; x < sayfa.width() && !mürekkep; ++x) {
+        const bool kenarda =
+            x < bant || y < bant || x >= sayfa.width() - bant || y >= sayfa.height() - bant;
+        mürekkep = kenarda && qGray(sayfa.pixel(x, y)) < 160;
+      }
+    if (mürekkep) sayfalar.append(i + 1);
+  }
+  return sayfalar;
+}

@@ -45,3 +45,7 @@ QList<QList<BasılıSözcük>> Satırlar(const QList<BasılıSözcük>& sözcük
 // breaks.
 QString Bitişik(const QString& metin);
 QString Bitişik(const QStringList& parçalar);
+
+// The 1-based pages with ink in the band of the given width (points) along any edge of the
+// paper, rendered at a point a pixel by poppler's pdftoppm; the tool's failure in hata.
+QList<int> KenardaMürekkepOlanSayfalar(const QString& pdf, double kenar, QString& hata);

@@ -43,6 +43,26 @@ TEST(DüzOdt, MetinOkununcaAynenGeriGelir) {
     EXPECT_EQ(OdtMetni(DüzOdtBelgesi(metin)), metin) << metin.toStdString();
 }
 
+// Each Arabic line is a right-to-left paragraph of its own; the text reads back unchanged.
+TEST(DüzOdt, ArapçaSatırlarSağdanSolaParagraflardır) {
+  const QString arapça = QStringLiteral("ٱلۡحَمۡدُ لِلَّهِ رَبِّ ٱلۡعَٰلَمِينَ\u00A0\u06DD٢");
+  const QString durumlar[] = {
+      "Fatiha (5/1)\n\nFatiha 1:2\n" + arapça + "\nHamd, âlemlerin Rabbi Allah'a mahsustur.",
+      arapça,
+      arapça + "\n" + arapça,
+      arapça + "\n\n" + arapça + "\n",
+      "\n" + arapça + "\n\n  iki\tsatır\n",
+  };
+  for (const QString& metin : durumlar) {
+    const QByteArray belge = DüzOdtBelgesi(metin);
+    EXPECT_EQ(OdtMetni(belge), metin) << metin.toStdString();
+    EXPECT_EQ(belge.count("<text:p text:style-name=\"Arapca\">"), metin.count(arapça))
+        << belge.data();
+    EXPECT_TRUE(belge.contains("style:writing-mode=\"rl-tb\"")) << belge.data();
+    EXPECT_TRUE(belge.contains("style:font-name-complex=\"Amiri Quran\"")) << belge.data();
+  }
+}
+
 TEST(DüzOdt, XmlinTaşıyamadığıKarakterlerAtılır) {
   const QString metin = QStringLiteral("a") + QChar(0x01) + "b" + QChar(0xFFFF) + "c\rd";
   EXPECT_EQ(OdtMetni(DüzOdtBelgesi(metin)), QStringLiteral("abcd"));

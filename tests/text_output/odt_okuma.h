@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading a flat ODT file's text back as a word processor would: line breaks, tabs and spelt
-// spaces become characters again.
+// spaces become characters again, and paragraphs are separated by a line break.
 
 #include <QByteArray>
 #include <QString>
@@ -12,11 +12,16 @@ inline QString OdtMetni(const QByteArray& belge) {
   QXmlStreamReader xml(belge);
   QString metin;
   bool paragrafta = false;
+  bool ilkParagraf = true;
   while (!xml.atEnd()) {
     xml.readNext();
     if (xml.isStartElement() && xml.namespaceUri() == metinAlanı) {
       const auto ad = xml.name();
-      if (ad == u"p") paragrafta = true;
+      if (ad == u"p") {
+        if (!ilkParagraf) metin += u'\n';
+        paragrafta = true;
+        ilkParagraf = false;
+      }
       if (ad == u"line-break") metin += u'\n';
       if (ad == u"tab") metin += u'\t';
       if (ad == u"s") {

@@ -63,6 +63,7 @@ TEST(WordKlasörüSüreçSonu, AnındaBitenSüreçHiçbirDosyaBırakmaz) {
   QTemporaryDir geçici;
   ASSERT_TRUE(geçici.isValid());
   SofficeYedeği soffice(SofficeYedeği::Tür::Kaydeden);
+  const bool tmpdirVardı = qEnvironmentVariableIsSet("TMPDIR");
   const QByteArray eskiTmpdir = qgetenv("TMPDIR");
   qputenv("TMPDIR", QFile::encodeName(geçici.path()));
   EXPECT_EXIT(
@@ -72,7 +73,11 @@ TEST(WordKlasörüSüreçSonu, AnındaBitenSüreçHiçbirDosyaBırakmaz) {
         SüreciBitir(yazıldı ? 3 : 4);
       },
       ::testing::ExitedWithCode(3), "");
-  qputenv("TMPDIR", eskiTmpdir);
+  // Put back as it was: an empty TMPDIR left behind stops LibreOffice writing its files.
+  if (tmpdirVardı)
+    qputenv("TMPDIR", eskiTmpdir);
+  else
+    qunsetenv("TMPDIR");
   EXPECT_EQ(QDir(geçici.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
 }

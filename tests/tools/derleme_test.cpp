@@ -51,6 +51,7 @@ TEST_P(KabulEdilenBiçimTesti, BuildsAndReadsBackEveryRow) {
   const VeritabanıSatırları beklenen = BeklenenSatırlar(fikstür);
   EXPECT_EQ(okunan.sureler, beklenen.sureler);
   EXPECT_EQ(okunan.ayetler, beklenen.ayetler);
+  EXPECT_EQ(okunan.arapça, beklenen.arapça);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bicimler, KabulEdilenBiçimTesti, testing::ValuesIn(Biçimler),

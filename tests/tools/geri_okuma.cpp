@@ -31,7 +31,9 @@ VeritabanıSatırları VeritabanınıOku(const KaynakFikstürü& fikstür) {
       Satırlar(vt, "SELECT * FROM [SureListesiTablosu] ORDER BY [KurandakiSirasi]",
                {"KurandakiSirasi", "InisSirasi", "SureAdi"}),
       Satırlar(vt, "SELECT * FROM [AyetMetinleriTablosu] ORDER BY [KurandakiSirasi], [AyetNo]",
-               {"KurandakiSirasi", "AyetNo", "AyetMetni-1", "AyetMetni-2"})};
+               {"KurandakiSirasi", "AyetNo", "AyetMetni-1", "AyetMetni-2"}),
+      Satırlar(vt, "SELECT * FROM ArapcaMetinTablosu ORDER BY KurandakiSirasi, AyetNo",
+               {"KurandakiSirasi", "AyetNo", "ArapcaMetin"})};
   alan->Close();
   return satırlar;
 }
@@ -46,6 +48,9 @@ VeritabanıSatırları BeklenenSatırlar(const KaynakFikstürü& fikstür) {
                               .arg(s.kurandakiSırası)
                               .arg(i + 1)
                               .arg(s.metinler1[i], s.metinler2[i]);
+    for (std::size_t i = 0; i < s.arapça.size(); ++i)
+      satırlar.arapça
+          << QStringLiteral("%1|%2|%3").arg(s.kurandakiSırası).arg(i + 1).arg(s.arapça[i]);
   }
   return satırlar;
 }

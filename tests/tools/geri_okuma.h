@@ -7,11 +7,13 @@
 
 #include "kaynak_fiksturu.h"
 
-// Every row of both tables in key order, one text a row ("1|114|ad", "1|1|metin1|metin2"),
+// Every row of the three tables in key order, one text a row ("1|114|ad", "1|1|metin1|metin2",
+// "1|1|arapça"),
 // logged on as the fixture's administrator and opened with its database password.
 struct VeritabanıSatırları {
   QStringList sureler;
   QStringList ayetler;
+  QStringList arapça;
 };
 VeritabanıSatırları VeritabanınıOku(const KaynakFikstürü& fikstür);
 

@@ -7,19 +7,23 @@
 namespace {
 
 FikstürSuresi SureOluştur(int no) {
-  FikstürSuresi sure{no, 115 - no, QStringLiteral("Sûre-i Çığ %1").arg(no), {}, {}};
+  FikstürSuresi sure{no, 115 - no, QStringLiteral("Sûre-i Çığ %1").arg(no), {}, {}, {}};
   for (int ayet = 1; ayet <= 1 + no % 3; ++ayet) {
     sure.metinler1.push_back(QStringLiteral("Birinci çeviri, %1:%2 — ğüşıöç İI").arg(no).arg(ayet));
     // A '|' inside a verse belongs to its text.
     sure.metinler2.push_back(QStringLiteral("İkinci çeviri %1|%2 'tırnak' ve ’").arg(no).arg(ayet));
+    sure.arapça.push_back(QStringLiteral("ٱلۡحَمۡدُ لِلَّهِ %1 رَبِّ %2").arg(no).arg(ayet));
   }
   return sure;
 }
 
-std::vector<QByteArray> TanzilSatırları(const std::vector<FikstürSuresi>& sureler, int çeviri) {
+// metin: 1 or 2 for a translation, 3 for the Arabic text.
+std::vector<QByteArray> TanzilSatırları(const std::vector<FikstürSuresi>& sureler, int metin) {
   std::vector<QByteArray> satırlar;
   for (const FikstürSuresi& s : sureler) {
-    const std::vector<QString>& metinler = çeviri == 1 ? s.metinler1 : s.metinler2;
+    const std::vector<QString>& metinler = metin == 1   ? s.metinler1
+                                           : metin == 2 ? s.metinler2
+                                                        : s.arapça;
     for (std::size_t i = 0; i < metinler.size(); ++i)
       satırlar.push_back(
           QStringLiteral("%1|%2|%3").arg(s.kurandakiSırası).arg(i + 1).arg(metinler[i]).toUtf8());
@@ -45,6 +49,7 @@ KaynakFikstürü::KaynakFikstürü()
                        .toUtf8());
   satırlar[QString::fromLatin1(ÇeviriDosyaları[0])] = TanzilSatırları(sureler, 1);
   satırlar[QString::fromLatin1(ÇeviriDosyaları[1])] = TanzilSatırları(sureler, 2);
+  satırlar[QString::fromLatin1(ArapçaDosyası)] = TanzilSatırları(sureler, 3);
   satırlar[QStringLiteral("kurulum.ini")] = {
       "[Kimlik]",
       "YoneticiAdi=" + kimlik.yöneticiAdı.toUtf8(),

@@ -1,8 +1,8 @@
 #pragma once
 
 // A small but complete set of sources for the data builder, written into a fresh folder: 114
-// suras of one to three verses, both translations and an installation file with credentials of
-// its own.  Tests change single lines of it to make bad input.
+// suras of one to three verses, both translations, the Arabic text and an installation file with
+// credentials of its own.  Tests change single lines of it to make bad input.
 
 #include <QByteArray>
 #include <QString>
@@ -19,6 +19,7 @@ struct FikstürSuresi {
   QString ad;
   std::vector<QString> metinler1;
   std::vector<QString> metinler2;
+  std::vector<QString> arapça;
 };
 
 class KaynakFikstürü {

@@ -19,26 +19,31 @@ namespace {
 struct Kaynaklar {
   SureBilgileri sureler;
   std::array<Çeviri, 2> çeviriler;
+  Çeviri arapça;  // read and checked like a translation
 };
 
 Kaynaklar KaynaklarıOku(const QDir& klasör) {
   Kaynaklar k{SureleriOku(klasör.filePath(SureDosyası)),
               {TanzilOku(klasör.filePath(ÇeviriDosyaları[0])),
-               TanzilOku(klasör.filePath(ÇeviriDosyaları[1]))}};
+               TanzilOku(klasör.filePath(ÇeviriDosyaları[1]))},
+              TanzilOku(klasör.filePath(ArapçaDosyası))};
   for (const Çeviri& çeviri : k.çeviriler) ÇeviriyiDoğrula(k.sureler, çeviri);
+  ÇeviriyiDoğrula(k.sureler, k.arapça);
   return k;
 }
 
-// The translations are checked to hold the same verses in the same order, so one index walks
-// both.
+// The texts are checked to hold the same verses in the same order, so one index walks them all.
 void VeritabanınıYaz(const QString& yol, const Kaynaklar& k, const QString& parola) {
   VeritabanıYazıcısı yazıcı(yol, parola);
   for (const KaynakSure& sure : k.sureler.sureler)
     yazıcı.SureEkle(sure.kurandakiSırası, sure.inişSırası, sure.ad);
   const std::vector<KaynakAyet>& ayetler1 = k.çeviriler[0].ayetler;
   const std::vector<KaynakAyet>& ayetler2 = k.çeviriler[1].ayetler;
-  for (std::size_t i = 0; i < ayetler1.size(); ++i)
+  const std::vector<KaynakAyet>& arapça = k.arapça.ayetler;
+  for (std::size_t i = 0; i < ayetler1.size(); ++i) {
     yazıcı.AyetEkle(ayetler1[i].sure, ayetler1[i].ayetNo, ayetler1[i].metin, ayetler2[i].metin);
+    yazıcı.ArapçaAyetEkle(arapça[i].sure, arapça[i].ayetNo, arapça[i].metin);
+  }
   yazıcı.Bitir();
 }
 

@@ -4,13 +4,14 @@
 
 // Source file names in the source folder.
 inline constexpr const char* ÇeviriDosyaları[] = {"ceviri-1.txt", "ceviri-2.txt"};
+inline constexpr const char* ArapçaDosyası = "arapca.txt";
 inline constexpr const char* SureDosyası = "sureler.txt";
 // Data file names in the target folder (the credentials file's name comes with kimlik.h).
 inline constexpr const char* VeritabanıDosyası = "Zedoz.mde";
 inline constexpr const char* ÇalışmaGrubuDosyası = "Zedoz";
 
 struct DerlemeYolları {
-  QString kaynak;   // folder holding the two translations and the sura file
+  QString kaynak;   // folder holding the two translations, the Arabic text and the sura file
   QString kurulum;  // the installation settings (credentials)
   QString hedef;    // folder that receives the data files
 };

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
       QStringLiteral("Çeviri metinlerinden Zedoz.mde, Zedoz ve Zedoz.kimlik dosyalarını derler."));
   ayrıştırıcı.addHelpOption();
   const QCommandLineOption kaynak(QStringLiteral("kaynak"),
-                                  QStringLiteral("ceviri-1.txt, ceviri-2.txt ve sureler.txt "
-                                                 "dosyalarının klasörü."),
+                                  QStringLiteral("ceviri-1.txt, ceviri-2.txt, arapca.txt ve "
+                                                 "sureler.txt dosyalarının klasörü."),
                                   QStringLiteral("klasör"));
   const QCommandLineOption kurulum(QStringLiteral("kurulum"),
                                    QStringLiteral("Kimlik bilgilerini taşıyan kurulum dosyası."),

@@ -44,7 +44,12 @@ VeritabanıYazıcısı::VeritabanıYazıcısı(const QString& yol, const QString
     : durum_(std::make_unique<Durum>()) {
   durum_->bağlantı = yeniDosya(yol);
   auto& b = *durum_->bağlantı;
+  // The Arabic text's table comes first: VACUUM writes the tables in the order they were made,
+  // so the verse table keeps the end of the file, as in a file without the Arabic text.
   b.çalıştır(
+      "CREATE TABLE ArapcaMetinTablosu (KurandakiSirasi INTEGER NOT NULL, "
+      "AyetNo INTEGER NOT NULL, ArapcaMetin TEXT NOT NULL, "
+      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
       "CREATE TABLE SureListesiTablosu (SureAdi TEXT NOT NULL UNIQUE, "
       "KurandakiSirasi INTEGER PRIMARY KEY, InisSirasi INTEGER NOT NULL UNIQUE);"
       "CREATE TABLE AyetMetinleriTablosu (KurandakiSirasi INTEGER NOT NULL, "
@@ -73,6 +78,14 @@ void VeritabanıYazıcısı::AyetEkle(int kurandakiSırası, int ayetNo, const Q
   deyim.bağla(2, ayetNo);
   deyim.bağla(3, metin1);
   deyim.bağla(4, metin2);
+  deyim.adım();
+}
+
+void VeritabanıYazıcısı::ArapçaAyetEkle(int kurandakiSırası, int ayetNo, const QString& metin) {
+  auto deyim = durum_->bağlantı->hazırla("INSERT INTO ArapcaMetinTablosu VALUES (?, ?, ?)");
+  deyim.bağla(1, kurandakiSırası);
+  deyim.bağla(2, ayetNo);
+  deyim.bağla(3, metin);
   deyim.adım();
 }
 

@@ -10,13 +10,15 @@
 // "Creator" and "Engine".  Fails if the file exists.
 void ÇalışmaGrubuOluştur(const QString& yol, const QString& yöneticiParolası);
 
-// Builds a new database file: the two tables and the hashed database password.
+// Builds a new database file: the two tables, the Arabic text's table beside them and the hashed
+// database password.
 class VeritabanıYazıcısı {
  public:
   VeritabanıYazıcısı(const QString& yol, const QString& veritabanıParolası);
   ~VeritabanıYazıcısı();
   void SureEkle(int kurandakiSırası, int inişSırası, const QString& ad);
   void AyetEkle(int kurandakiSırası, int ayetNo, const QString& metin1, const QString& metin2);
+  void ArapçaAyetEkle(int kurandakiSırası, int ayetNo, const QString& metin);
   // Commits everything; without it nothing is kept.
   void Bitir();
 

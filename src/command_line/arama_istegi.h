@@ -1,0 +1,44 @@
+#pragma once
+
+// Reading the terminal's arguments: a search, or verses by reference.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "ayet_referansi.h"
+
+struct Aramaİsteği {
+  QString ifade;
+  int çeviri = 0;                     // 0 or 1, as everywhere in the program
+  int sure = 0;                       // 0: all suras
+  std::optional<AyetReferansı> ayet;  // set: print these verses instead of searching
+  bool arapça = false;                // the verses' Arabic text instead of a translation
+};
+
+// The terminal usage, printed by --yardim and after a wrong argument.
+inline const char* const AramaKullanımı =
+    R"(Kullanım: selvaran --ara İFADE [--ceviri 1|2] [--sure N]
+          selvaran --ayet AYET [--ceviri 1|2 | --arapca]
+          selvaran --yardim | --surum
+
+  --ara İFADE    İfadenin geçtiği ayetleri yazar (en az 2 harf). Büyük küçük harf,
+                 şapkalı harfler (â, î, û) ve kesme işaretleri ayırt edilmez.
+                 Arapça harflerle yazılan ifade Arapça metinde aranır; harekeler,
+                 elif ve hemze sayılmaz ("رب العالمين" ٱلۡعَٰلَمِينَ yazılışını da bulur)
+                 ve satırlara ayetin Arapça metni yazılır.
+  --ayet AYET    Ayetleri yazar. AYET: 2:255 (bir ayet), 2:255-257 (ayet aralığı),
+                 112 (bütün sure). Numara yerine sure adı da olur: Bakara:255,
+                 bakara, İhlas; tek bir sureye uyan ilk harfler yeter.
+  --arapca       --ayet ile: çeviri yerine ayetlerin Arapça metnini yazar.
+  --ceviri 1|2   1: Lemirat Çevirisi (olağan), 2: Diyanet İşleri Başkanlığı Çevirisi.
+  --sure N       Yalnızca N numaralı surede arar (1 ile 114 arası).
+  --yardim       Bu açıklamayı yazar (--help de olur).
+  --surum        Programın sürümünü yazar (--version de olur).
+
+Her ayet bir satırdır: sure|ayet|metin. Çıkış kodu 0: yazıldı, 1: ifade bulunamadı,
+2: yanlış kullanım ya da kullanılamayan veritabanı. Argümansız başlatılan program
+penceresini açar; Qt'nin kendi seçenekleri (-platform, -style ...) pencereyle geçerlidir.)";
+
+// The request, or nothing with a Turkish message in hata.
+std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata);

@@ -1,0 +1,108 @@
+#include "komut_satiri_arama.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+#include <optional>
+
+#include "arama_istegi.h"
+#include "arapca_katlama.h"
+#include "arapca_sorgular.h"
+#include "baglanti.h"
+#include "kimlik.h"
+#include "komut_satiri_ayet.h"
+#include "sorgular.h"
+#include "tanzil_satiri.h"
+
+namespace {
+
+constexpr int Bulundu = 0;
+constexpr int Bulunamadı = 1;
+constexpr int Kullanılamaz = 2;
+
+// Writes a set's rows as sura|verse|text; returns how many.
+int Yaz(KayıtKümesi& ayetler, const QString& alan, QTextStream& out) {
+  int sayı = 0;
+  for (; !ayetler.Eof(); ayetler.MoveNext(), ++sayı) out << TanzilSatırı(ayetler, alan) << u'\n';
+  ayetler.Close();
+  return sayı;
+}
+
+// The two searches of the windows: in one sura, or the found suras and each one's hits.  A
+// phrase in Arabic letters prints the verses' Arabic text.
+int Ara(const Aramaİsteği& istek, QTextStream& out) {
+  const QString alan = İfadeTürünüBul(istek.ifade) == İfadeTürü::Arapça
+                           ? QString::fromLatin1(ArapçaMetinAlanı)
+                           : ÇeviriAlanı(istek.çeviri);
+  if (istek.sure > 0) {
+    auto ayetler = KuranVeritabanı->OpenRecordset(
+        İfadeyiSuredeAramaSorgusu(istek.çeviri, istek.ifade, QString::number(istek.sure)));
+    return Yaz(*ayetler, alan, out);
+  }
+  int sayı = 0;
+  auto sureler =
+      KuranVeritabanı->OpenRecordset(İfadeyiTümSurelerdeAramaSorgusu(istek.çeviri, istek.ifade));
+  for (; !sureler->Eof(); sureler->MoveNext()) {
+    auto ayetler = KuranVeritabanı->OpenRecordset(İfadeninSonuçAyetleriSorgusu(
+        sureler->Alan(QStringLiteral("KurandakiSirasi")), istek.çeviri, istek.ifade));
+    sayı += Yaz(*ayetler, alan, out);
+  }
+  sureler->Close();
+  return sayı;
+}
+
+int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
+  if (istek.ayet) return AyetleriYaz(*istek.ayet, istek.çeviri, istek.arapça, out, err);
+  return Ara(istek, out) > 0 ? Bulundu : Bulunamadı;
+}
+
+void Bildir(QTextStream& err, int kod, const QString& açıklama) {
+  err << QStringLiteral("Veritabanı kullanılamıyor: ") << açıklama
+      << QStringLiteral(" (Hata Kodu: ") << kod << QStringLiteral(")\n");
+}
+
+}  // namespace
+
+int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err) {
+  return KomutSatırıAra(args, out, err, QCoreApplication::applicationDirPath() + u'/');
+}
+
+int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err,
+                   const QString& programKlasörü) {
+  QString hata;
+  const auto istek = AramaİsteğiniOku(args, hata);
+  if (!istek) {
+    err << hata << u'\n' << AramaKullanımı << u'\n';
+    return Kullanılamaz;
+  }
+  // Said before the data is read: mixed letters are a wrong request, a phrase of marks alone
+  // a search that finds nothing.
+  if (const auto sorun = istek->ayet ? std::nullopt : AramaİfadesiSorunu(istek->ifade)) {
+    err << *sorun << u'\n';
+    err.flush();
+    return İfadeTürünüBul(istek->ifade) == İfadeTürü::Karışık ? Kullanılamaz : Bulunamadı;
+  }
+  for (const char* ad : {"Zedoz.mde", "Zedoz", KimlikDosyasıAdı}) {
+    if (!QFileInfo::exists(programKlasörü + QString::fromUtf8(ad))) {
+      err << QStringLiteral("Veri dosyası bulunamadı: ") << programKlasörü << ad << u'\n';
+      return Kullanılamaz;
+    }
+  }
+  int sonuç = Kullanılamaz;
+  std::optional<Kimlik> kimlik;
+  try {
+    kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
+    // The file never changes: the search reads it beside the user's open window.
+    BağlantıyıAç(programKlasörü, *kimlik, false);
+    sonuç = Yanıtla(*istek, out, err);
+  } catch (const MotorHatası& h) {
+    Bildir(err, h.numara(), h.açıklama());
+  } catch (const std::exception& h) {
+    Bildir(err, 0, QString::fromUtf8(h.what()));
+  }
+  // Logging off undoes whatever part of logging on took place.
+  if (kimlik) BağlantıyıKapat(*kimlik);
+  out.flush();
+  err.flush();
+  return sonuç;
+}
