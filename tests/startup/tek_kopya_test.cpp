@@ -23,17 +23,6 @@ constexpr int Bekleme = 30000;
 // Another user, for the cases that need one; the tests run as root here and in CI.
 constexpr uid_t BaşkaKullanıcı = 64012;
 
-// The runs of this program keep their sockets in a runtime folder of their own, as a session
-// gives each user one.
-class ÖzelÇalışmaKlasörü : public ::testing::Environment {
- public:
-  void SetUp() override { qputenv("XDG_RUNTIME_DIR", QFile::encodeName(klasör_.path())); }
-
- private:
-  QTemporaryDir klasör_;
-};
-const auto* const çalışmaKlasörü = ::testing::AddGlobalTestEnvironment(new ÖzelÇalışmaKlasörü);
-
 // Sets a variable for one scope.
 class Değişken {
  public:
