@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,6 +15,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstring>
 
 #include "tek_kopya.h"
@@ -154,8 +157,9 @@ TEST(TekKopya, SoketYalnızKullanıcınınKapalıKlasöründe) {
     const QString klasör = kök_.filePath("calisma");
     ASSERT_EQ(::mkdir(QFile::encodeName(klasör).constData(), d.kip), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(klasör).constData(), d.kip), 0);
-    if (d.başkasının)
+    if (d.başkasının) {
       ASSERT_EQ(::chown(QFile::encodeName(klasör).constData(), BaşkaKullanıcı, BaşkaKullanıcı), 0);
+    }
     QString verilen = klasör;
     if (d.bağlantı) {
       verilen = kök_.filePath("baglanti");
@@ -199,31 +203,66 @@ TEST(TekKopya, BaşkasınınKlasörüKullanılmazBaşlangıçSürer) {
 namespace {
 // A process of another user that listens where this user's program would and answers every
 // connection as the running copy does.  The socket is bound as root in this user's folder and
-// then listens as the other user, whose credentials its connections see.
-pid_t YabancıSunucuBaşlat(const QString& yol) {
-  const int soket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  if (soket < 0) return -1;
-  sockaddr_un adres{};
-  adres.sun_family = AF_UNIX;
-  const QByteArray ad = QFile::encodeName(yol);
-  std::strncpy(adres.sun_path, ad.constData(), sizeof adres.sun_path - 1);
-  if (::bind(soket, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) return -1;
-  const pid_t çocuk = fork();
-  if (çocuk == 0) {
-    if (::setgid(BaşkaKullanıcı) != 0 || ::setuid(BaşkaKullanıcı) != 0) _exit(99);
-    if (::listen(soket, 8) != 0) _exit(98);
-    for (;;) {
-      const int bağlantı = ::accept(soket, nullptr, nullptr);
-      if (bağlantı < 0) continue;
-      char tampon[64];
-      (void)!::read(bağlantı, tampon, sizeof tampon);
-      (void)!::write(bağlantı, "tamam\n", 6);
-      ::close(bağlantı);
+// then listens as the other user, whose credentials its connections see.  It ends with this
+// object, or with the test process.
+class YabancıSunucu {
+ public:
+  explicit YabancıSunucu(const QString& yol) : yol_(yol) {
+    const int soket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (soket < 0) return;
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    const QByteArray ad = QFile::encodeName(yol);
+    std::strncpy(adres.sun_path, ad.constData(), sizeof adres.sun_path - 1);
+    if (::bind(soket, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
+      ::close(soket);
+      return;
     }
+    int hazır[2];
+    if (::pipe2(hazır, O_CLOEXEC) != 0) {
+      ::close(soket);
+      return;
+    }
+    süreç_ = fork();
+    if (süreç_ == 0) {
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      // Nothing of the test's output is held open: a runner waits for it to close.
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::close(fd);
+      if (::setgid(BaşkaKullanıcı) != 0 || ::setuid(BaşkaKullanıcı) != 0) _exit(99);
+      if (::listen(soket, 8) != 0) _exit(98);
+      (void)!::write(hazır[1], "h", 1);
+      for (;;) {
+        const int bağlantı = ::accept(soket, nullptr, nullptr);
+        if (bağlantı < 0) continue;
+        char tampon[64];
+        (void)!::read(bağlantı, tampon, sizeof tampon);
+        (void)!::write(bağlantı, "tamam\n", 6);
+        ::close(bağlantı);
+      }
+    }
+    ::close(soket);
+    ::close(hazır[1]);
+    char işaret = 0;
+    if (süreç_ > 0 && ::read(hazır[0], &işaret, 1) != 1) {
+      ::kill(süreç_, SIGKILL);
+      ::waitpid(süreç_, nullptr, 0);
+      süreç_ = -1;
+    }
+    ::close(hazır[0]);
   }
-  ::close(soket);
-  return çocuk;
-}
+  ~YabancıSunucu() {
+    if (süreç_ > 0) {
+      ::kill(süreç_, SIGKILL);
+      ::waitpid(süreç_, nullptr, 0);
+    }
+    QFile::remove(yol_);
+  }
+  bool başladı() const { return süreç_ > 0; }
+
+ private:
+  QString yol_;
+  pid_t süreç_ = -1;
+};
 }  // namespace
 
 TEST(TekKopya, BaşkaKullanıcınınSoketiBaşlangıcıBitirmez) {
@@ -231,8 +270,8 @@ TEST(TekKopya, BaşkaKullanıcınınSoketiBaşlangıcıBitirmez) {
   const QString başlık = YeniBaşlık();
   const QString yol = TekKopyaAdı(başlık);
   ASSERT_FALSE(yol.isEmpty());
-  const pid_t sunucu = YabancıSunucuBaşlat(yol);
-  ASSERT_GT(sunucu, 0);
+  const YabancıSunucu sunucu(yol);
+  ASSERT_TRUE(sunucu.başladı());
   // It does answer as the running copy would.
   QLocalSocket deneme;
   deneme.connectToServer(yol);
@@ -244,9 +283,6 @@ TEST(TekKopya, BaşkaKullanıcınınSoketiBaşlangıcıBitirmez) {
   deneme.disconnectFromServer();
 
   EXPECT_FALSE(ÖncekiKopyayaDevret(başlık));
-  ::kill(sunucu, SIGKILL);
-  ::waitpid(sunucu, nullptr, 0);
-  QFile::remove(yol);
 }
 
 // The running copy of another user is asked by this process (root may reach its folder): the

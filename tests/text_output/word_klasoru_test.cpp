@@ -100,6 +100,7 @@ TEST(WordKlasörüTemizliği, BirGündenEskiAktarımlarSilinir) {
     QFile dosya(klasör + u'/' + QString::fromLatin1(d.ad));
     ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
     dosya.write("x");
+    dosya.flush();  // a later write would stamp the file with the time of writing
     ASSERT_TRUE(dosya.setFileTime(şimdi.addSecs(-d.yaşSaniye), QFileDevice::FileModificationTime));
   }
   EXPECT_EQ(EskiAktarımlarıSil(şimdi), 2);

@@ -35,8 +35,10 @@ TEST(RenkDeğeri, SistemRenkleriPalettenGelir) {
                                         QPalette::Dark,      QPalette::ButtonText, QPalette::Window,
                                         QPalette::WindowText};
   int sıra = 0;
-  for (QPalette::ColorRole rol : roller)
-    palet.setColor(rol, QColor(10 + 30 * ++sıra, 7 * sıra, 200));
+  for (QPalette::ColorRole rol : roller) {
+    ++sıra;
+    palet.setColor(rol, QColor(10 + 30 * sıra, 7 * sıra, 200));
+  }
   QApplication::setPalette(palet);
   const struct {
     std::uint32_t değer;
