@@ -50,8 +50,8 @@ class YabancıSoket {
     const QString uid = QString::number(kim);
     süreç_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     süreç_.start(QStringLiteral("setpriv"),
-                 QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", "--", "python3",
-                             QStringLiteral(SELVARAN_YABANCI_SOKET)} +
+                 QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", "--",
+                             "/usr/bin/python3", QStringLiteral(SELVARAN_YABANCI_SOKET)} +
                      yollar);
     hazır_ = süreç_.waitForReadyRead(BeklemeMs) && süreç_.readLine().trimmed() == "hazir";
   }

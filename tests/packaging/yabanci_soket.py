@@ -10,7 +10,8 @@ import threading
 def dinle(yol):
     klasor = os.path.dirname(yol)
     os.makedirs(klasor, exist_ok=True)
-    os.chmod(klasor, 0o777)
+    if os.stat(klasor).st_uid == os.getuid():
+        os.chmod(klasor, 0o777)
     if os.path.exists(yol):
         os.unlink(yol)
     s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
