@@ -25,6 +25,11 @@ constexpr int KilitYoklamaMs = 5;
 
 const char* const KaynakKaydı = ".kaynak";
 
+QString TersBölüsüz(QString klasör) {
+  while (klasör.size() > 1 && klasör.endsWith(u'/')) klasör.chop(1);
+  return klasör;
+}
+
 bool yazabilir(const QString& yol) {
   return ::access(QFile::encodeName(yol).constData(), W_OK) == 0;
 }
@@ -128,9 +133,16 @@ QString ÖzelKilitDosyası(const QString& veritabanı) {
 
 HesapKilidi::HesapKilidi(const QString& programKlasörü) {
   const QString klasör = KurulumVeriKlasörü(programKlasörü);
-  if (klasör.isEmpty()) throw kopyaYapılamadı(KullanıcıVeriKlasörü());
-  const QByteArray yol = QFile::encodeName(klasör + QStringLiteral("/hesaplar.kilit"));
-  fd_ = ::open(yol.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (!klasör.isEmpty()) {
+    const QByteArray yol = QFile::encodeName(klasör + QStringLiteral("/hesaplar.kilit"));
+    fd_ = ::open(yol.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  } else {
+    // Without a folder of the user's there is no copy either: the workgroup is changed in place,
+    // and the file itself stands for the lock.
+    const QString kurulan = TersBölüsüz(programKlasörü) + QStringLiteral("/Zedoz");
+    if (!YerindeYazılabilirMi(kurulan)) throw kopyaYapılamadı(KullanıcıVeriKlasörü());
+    fd_ = ::open(QFile::encodeName(kurulan).constData(), O_RDONLY | O_CLOEXEC);
+  }
   if (fd_ < 0) throw MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
   const QDeadlineTimer süre(KilitBeklemeMs);
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {

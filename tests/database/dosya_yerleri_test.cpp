@@ -244,6 +244,28 @@ TEST_F(DosyaYerleri, İkiKurulumunKopyasıVeKilidiAyrı) {
   EXPECT_EQ(HesapAdları(kopya(ikinci), kimlik), Yerleşik);
 }
 
+// A user whose data folder cannot be made still runs a program from a folder of their own; an
+// installation needs the folder for the copy, and says so.
+TEST_F(DosyaYerleri, VeriKlasörüYapılamayanKullanıcı) {
+  QTemporaryDir yer;
+  QFile engel(yer.filePath("dosya"));
+  ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+  engel.close();
+  const QByteArray eski = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(engel.fileName()));
+  EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), 0);
+  BağlantıyıKapat(kimlik);
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), Yerleşik);
+  SaltOkunurKur();
+  EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }),
+            HataNo::ÇalışmaGrubuAçılamadı);
+  BağlantıyıKapat(kimlik);
+  if (eski.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", eski);
+}
+
 TEST_F(DosyaYerleri, ÖzelAçılışKullanıcıBaşınaGeçerli) {
   BağlantıyıAç(veri.klasör(), kimlik);
   const QString pwd = ";PWD=" + kimlik.veritabanıParolası;
