@@ -43,7 +43,7 @@ QString ProgramBaşlığıAdı(uid_t kullanıcı) {
       kullanıcı);
 }
 
-// A process of another user listening on the given socket paths (see yabanci_soket.py).
+// A process of another user listening on the given socket paths (see yabanci_soket.cpp).
 class YabancıSoket {
  public:
   YabancıSoket(uid_t kim, const QStringList& yollar) {
@@ -51,7 +51,7 @@ class YabancıSoket {
     süreç_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     süreç_.start(QStringLiteral("setpriv"),
                  QStringList{"--reuid=" + uid, "--regid=" + uid, "--clear-groups", "--",
-                             "/usr/bin/python3", QStringLiteral(SELVARAN_YABANCI_SOKET)} +
+                             QStringLiteral(SELVARAN_YABANCI_SOKET)} +
                      yollar);
     hazır_ = süreç_.waitForReadyRead(BeklemeMs) && süreç_.readLine().trimmed() == "hazir";
   }
