@@ -54,10 +54,12 @@ void AnaForm::Yükle() {
       AltlığıBoya(altlık, palette().color(QPalette::Window), palette());
     setFixedSize(Piksel(GenişlikTwip), Piksel(YükseklikTwip));
 
-    const QRect ekran = EkranTwip(*this);
-    const double sol = SayıOku(Ayar::Sol, (ekran.width() - GenişlikTwip) / 2.0);
-    const double üst = SayıOku(Ayar::Ust, (ekran.height() - YükseklikTwip) / 2.0);
-    move(TwiptenPiksel(sol), TwiptenPiksel(üst));
+    if (KonumUygulanır()) {
+      const QRect ekran = EkranTwip(*this);
+      const double sol = SayıOku(Ayar::Sol, (ekran.width() - GenişlikTwip) / 2.0);
+      const double üst = SayıOku(Ayar::Ust, (ekran.height() - YükseklikTwip) / 2.0);
+      move(TwiptenPiksel(sol), TwiptenPiksel(üst));
+    }
 
     SıralamaSeçimi = static_cast<std::uint8_t>(TamSayıOku(Ayar::SıralamaSeç));
     QRadioButton* seçenek =
@@ -92,6 +94,7 @@ void AnaForm::showEvent(QShowEvent* olay) {
 }
 
 void AnaForm::SınırlaZamanlayıcısı() {
+  if (!KonumUygulanır()) return;
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   const QRect çerçeve = TwipOlarak(frameGeometry());
   const QPoint yeni = EkrandaTutulanKonum(çerçeve.topLeft(), çerçeve.size(), EkranTwip(*this));
@@ -104,7 +107,7 @@ void AnaForm::KapanışAdımları() {
       [] { BağlantıyıKapat(EtkinKimlik()); },
       [this] { AyarıYaz(Ayar::SıralamaSeç, SıralamaSeçimi); },
       [this] {
-        if (isMinimized()) return;
+        if (isMinimized() || !KonumUygulanır()) return;
         AyarıYaz(Ayar::Sol, Twip(x()));
         AyarıYaz(Ayar::Ust, Twip(y()));
       },

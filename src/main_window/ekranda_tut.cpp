@@ -1,5 +1,7 @@
 #include "ekranda_tut.h"
 
+#include <QGuiApplication>
+
 namespace {
 constexpr int Pay = 100;
 }
@@ -14,3 +16,5 @@ QPoint EkrandaTutulanKonum(QPoint konum, QSize pencere, QRect ekran) {
   if (üst < 0) üst = 0;
   return {sol + ekran.left(), üst + ekran.top()};
 }
+
+bool KonumUygulanır() { return !QGuiApplication::platformName().startsWith(u"wayland"); }

@@ -19,7 +19,7 @@ struct Aramaİsteği {
 inline const char* const AramaKullanımı =
     R"(Kullanım: selvaran --ara İFADE [--ceviri 1|2] [--sure N]
           selvaran --ayet AYET [--ceviri 1|2]
-          selvaran --yardim
+          selvaran --yardim | --surum
 
   --ara İFADE    İfadenin geçtiği ayetleri yazar (en az 2 harf). Büyük küçük harf,
                  şapkalı harfler (â, î, û) ve kesme işaretleri ayırt edilmez.
@@ -29,6 +29,7 @@ inline const char* const AramaKullanımı =
   --ceviri 1|2   1: Lemirat Çevirisi (olağan), 2: Diyanet İşleri Başkanlığı Çevirisi.
   --sure N       Yalnızca N numaralı surede arar (1 ile 114 arası).
   --yardim       Bu açıklamayı yazar (--help de olur).
+  --surum        Programın sürümünü yazar (--version de olur).
 
 Her ayet bir satırdır: sure|ayet|metin. Çıkış kodu 0: yazıldı, 1: ifade bulunamadı,
 2: yanlış kullanım ya da kullanılamayan veritabanı. Argümansız başlatılan program

@@ -42,6 +42,7 @@ constexpr std::array QtSeçenekleri{
 };
 
 bool Yardım(const QString& a) { return a == u"--yardim" || a == u"--help"; }
+bool Sürüm(const QString& a) { return a == u"--surum" || a == u"--version"; }
 
 bool KomutSatırınınMı(const QString& a) {
   return a == u"--ara" || a == u"--ayet" || a == u"--ceviri" || a == u"--sure";
@@ -69,6 +70,7 @@ int QtSeçeneğiUzunluğu(const QStringList& args, qsizetype i) {
 
 Başlatma BaşlatmaKipiniBul(const QStringList& args) {
   if (std::any_of(args.begin(), args.end(), Yardım)) return {BaşlatmaKipi::Yardım, {}};
+  if (std::any_of(args.begin(), args.end(), Sürüm)) return {BaşlatmaKipi::Sürüm, {}};
   if (std::any_of(args.begin(), args.end(), KomutSatırınınMı))
     return {BaşlatmaKipi::KomutSatırı, {}};
   for (qsizetype i = 0; i < args.size();) {
@@ -88,9 +90,17 @@ QStringList ProgramArgümanları(int argc, char** argv) {
   return args;
 }
 
+QString SürümMetni() {
+  return QStringLiteral(SELVARAN_URUN_ADI " %1.%2.%3")
+      .arg(SELVARAN_SURUM_BUYUK)
+      .arg(SELVARAN_SURUM_KUCUK)
+      .arg(SELVARAN_SURUM_REVIZYON);
+}
+
 int KullanımıYaz(const Başlatma& başlatma, QTextStream& out, QTextStream& err) {
-  if (başlatma.kip == BaşlatmaKipi::Yardım) {
-    out << AramaKullanımı << u'\n';
+  if (başlatma.kip == BaşlatmaKipi::Yardım || başlatma.kip == BaşlatmaKipi::Sürüm) {
+    out << (başlatma.kip == BaşlatmaKipi::Yardım ? QString::fromUtf8(AramaKullanımı) : SürümMetni())
+        << u'\n';
     out.flush();
     return 0;
   }

@@ -34,8 +34,12 @@ Kurulum::Kurulum() {
 }
 
 std::unique_ptr<QProcess> Kurulum::Başlat(const XEkranı& ekran) const {
+  return Başlat(ekran.ortam());
+}
+
+std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
+                                          QProcess::ProcessChannelMode kanallar) const {
   auto süreç = std::make_unique<QProcess>();
-  QProcessEnvironment ortam = ekran.ortam();
   ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKökü());
   ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), yol(QStringLiteral("calisma")));
   ortam.insert(QStringLiteral("TMPDIR"), yol(QStringLiteral("gecici")));
@@ -43,7 +47,7 @@ std::unique_ptr<QProcess> Kurulum::Başlat(const XEkranı& ekran) const {
   ortam.insert(QStringLiteral("XDG_CACHE_HOME"), yol(QStringLiteral("onbellek")));
   süreç->setProcessEnvironment(ortam);
   süreç->setWorkingDirectory(yol(""));
-  süreç->setProcessChannelMode(QProcess::ForwardedChannels);
+  süreç->setProcessChannelMode(kanallar);
   süreç->start(yol(QStringLiteral("selvaran")), {});
   if (!süreç->waitForStarted(BeklemeMs)) throw std::runtime_error("the program did not start");
   return süreç;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,6 +25,10 @@ class Kurulum {
 
   // Starts the program from its folder on the X server, as a user starts it.
   std::unique_ptr<QProcess> Başlat(const XEkranı& ekran) const;
+  // The same on the desktop the environment names; its output read by the test or forwarded.
+  std::unique_ptr<QProcess> Başlat(
+      QProcessEnvironment ortam,
+      QProcess::ProcessChannelMode kanallar = QProcess::ForwardedChannels) const;
 
   // The workgroup's account names, read through the engine layer with the administrator's
   // credentials from the installation's file.

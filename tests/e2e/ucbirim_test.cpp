@@ -89,7 +89,7 @@ const QString Kullanım = QStringLiteral("Kullanım: selvaran --ara İFADE");
 INSTANTIATE_TEST_SUITE_P(
     Argumanlar, Uçbirim,
     ::testing::Values(
-        Durum{"Yardim", {"--yardim"}, 0, {Kullanım, "--ayet AYET"}, {}, false, true},
+        Durum{"Yardim", {"--yardim"}, 0, {Kullanım, "--ayet AYET", "--surum"}, {}, false, true},
         Durum{"Help", {"--help"}, 0, {Kullanım, "--ayet AYET"}, {}, false, true},
         Durum{"BilinmeyenSecenek",
               {"--ayt", "2:255"},
@@ -103,6 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
             "AyetDisi", {"--ayet", "2:287"}, 2, {}, {"Bakara suresinde 286 ayet var"}, true, false},
         Durum{"BelirsizAd", {"--ayet", "ta"}, 2, {}, {"Ta Ha (20)", "Tarık (86)"}, true, false}),
     [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+// The version the build was given, alone on its line, under both names.
+TEST(UçbirimSürüm, SürümüYazar) {
+  Kurulum kurulum;
+  for (const char* seçenek : {"--surum", "--version"}) {
+    const Sonuç s = Çalıştır(kurulum, {QString::fromLatin1(seçenek)});
+    ASSERT_TRUE(s.bitti) << seçenek;
+    EXPECT_EQ(s.kod, 0) << seçenek;
+    EXPECT_EQ(s.out, QStringLiteral("Selvaran " SELVARAN_SURUM "\n")) << seçenek;
+    EXPECT_TRUE(s.err.isEmpty()) << s.err.toStdString();
+  }
+}
 
 // The verses, with a Turkish name passed through the real argument vector.
 TEST(UçbirimAyet, AdVeAralıkTanzilSatırlarıOlarakYazılır) {

@@ -36,14 +36,16 @@ void AnaFormDüzeneği::TearDown() {
   AyarlarıSil();
 }
 
-AnaForm& AnaFormDüzeneği::Başlat() {
+AnaForm& AnaFormDüzeneği::Başlat(bool etkinleştir) {
   BağlantıyıAç(kopya_->klasör(), KimlikOku(kopya_->yol(KimlikDosyasıAdı)));
   bağlı_ = true;
   form_ = std::make_unique<AnaForm>();
   form_->Yükle();
   form_->show();
-  form_->activateWindow();
-  EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  if (etkinleştir) {
+    form_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+  }
   return *form_;
 }
 

@@ -19,8 +19,9 @@ class AnaFormDüzeneği : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Logs on, creates, loads, shows and activates the window, as start-up does.
-  AnaForm& Başlat();
+  // Logs on, creates, loads and shows the window, as start-up does, then activates it as a
+  // window manager does; a desktop without a keyboard (a headless compositor) activates nothing.
+  AnaForm& Başlat(bool etkinleştir = true);
   // Closes the window as the close box does; the connection is closed with it.
   void Kapat();
 

@@ -98,6 +98,9 @@ TEST(Paket, AdıSürümüVeDosyaListesi) {
       {"/usr/share/metainfo/" + Kimlik + ".metainfo.xml", "-rw-r--r--"},
       {simgeler + "scalable/apps/" + Kimlik + ".svg", "-rw-r--r--"},
       {"/usr/share/doc/selvaran/copyright", "-rw-r--r--"},
+      {"/usr/share/doc/selvaran/changelog.gz", "-rw-r--r--"},
+      {"/usr/share/man/man1/selvaran.1.gz", "-rw-r--r--"},
+      {"/usr/share/man/tr/man1/selvaran.1.gz", "-rw-r--r--"},
   };
   for (int boyut : SimgeBoyutları)
     beklenen.insert(simgeler + QStringLiteral("%1x%1/apps/").arg(boyut) + Kimlik + ".png",
@@ -118,7 +121,7 @@ TEST(Paket, AdıSürümüVeDosyaListesi) {
   EXPECT_EQ(girdiler.value("/usr/bin/selvaran").hedef, QStringLiteral("../lib/selvaran/selvaran"));
 }
 
-TEST(Paket, DenetimAlanlarıVePaylaşılanKütüphanelerdenBağımlılıklar) {
+TEST(Paket, DenetimAlanlarıBağımlılıklarıVeÖnerileri) {
   const auto alan = [](const char* ad) {
     return Çalıştır("dpkg-deb", {"-f", Paket, QString::fromLatin1(ad)}).çıktı.trimmed();
   };
@@ -134,6 +137,16 @@ TEST(Paket, DenetimAlanlarıVePaylaşılanKütüphanelerdenBağımlılıklar) {
     EXPECT_TRUE(bağımlılıklar.contains(QRegularExpression(
         QStringLiteral("(^|, )%1 \\(>= ").arg(QRegularExpression::escape(kütüphane)))))
         << kütüphane << " missing in " << bağımlılıklar.toStdString();
+  // The Arabic text's font; Qt's Wayland plugin, with which a Wayland desktop runs it natively.
+  const auto adlar = [](const QString& ilişkiler) {
+    QStringList paketler;
+    for (const QString& ilişki : ilişkiler.split(QStringLiteral(", ")))
+      paketler << ilişki.section(u' ', 0, 0);
+    return paketler;
+  };
+  EXPECT_TRUE(adlar(bağımlılıklar).contains(QStringLiteral("fonts-hosny-amiri")));
+  EXPECT_TRUE(adlar(alan("Recommends")).contains(QStringLiteral("qt6-wayland")))
+      << alan("Recommends").toStdString();
 }
 
 TEST_F(AçılmışPaket, VeriDosyalarıDerlenenlerinAynısıProgramÇalışır) {
@@ -143,6 +156,9 @@ TEST_F(AçılmışPaket, VeriDosyalarıDerlenenlerinAynısıProgramÇalışır) 
   const KomutSonucu arama = Çalıştır(yol("/usr/bin/selvaran"), {"--ara", "Rabbi", "--sure", "1"});
   EXPECT_EQ(arama.kod, 0) << arama.hata.toStdString();
   EXPECT_TRUE(arama.çıktı.startsWith(QStringLiteral("1|2|"))) << arama.çıktı.toStdString();
+  // It names the version the package carries.
+  const QString sürüm = Çalıştır("dpkg-deb", {"-f", Paket, "Version"}).çıktı.trimmed();
+  EXPECT_EQ(Çalıştır(yol("/usr/bin/selvaran"), {"--version"}).çıktı, "Selvaran " + sürüm + "\n");
 }
 
 TEST_F(AçılmışPaket, MenüGirdisiDoğrulanırTürkçeVeKendiDosyalarınıGösterir) {
@@ -173,10 +189,14 @@ TEST_F(AçılmışPaket, MetaBilgiDoğrulanırTürkçeÖzetVeAçıklamaTaşır) 
   QMap<QString, QString> türkçe;
   QString başlatılan;
   QString sürüm;
+  QString program;
+  bool içerikDerecesi = false;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     const QString ad = xml.name().toString();
     if (ad == u"release") sürüm = xml.attributes().value("version").toString();
+    if (ad == u"content_rating") içerikDerecesi = true;
+    if (ad == u"binary") program = xml.readElementText();
     const bool tr = xml.attributes().value("xml:lang") == u"tr";
     if (ad == u"launchable") başlatılan = xml.readElementText();
     if (tr && (ad == u"summary" || ad == u"p")) türkçe[ad] += xml.readElementText().simplified();
@@ -187,6 +207,9 @@ TEST_F(AçılmışPaket, MetaBilgiDoğrulanırTürkçeÖzetVeAçıklamaTaşır) 
   EXPECT_EQ(başlatılan, Kimlik + ".desktop");
   EXPECT_TRUE(QFile::exists(yol("/usr/share/applications/" + başlatılan)));
   EXPECT_EQ(sürüm, QStringLiteral(SELVARAN_SURUM));
+  EXPECT_TRUE(içerikDerecesi);
+  // It provides the program that the package puts on the PATH.
+  EXPECT_TRUE(QFileInfo(yol("/usr/bin/" + program)).isSymLink()) << program.toStdString();
 }
 
 TEST_F(AçılmışPaket, SimgelerKendiBoyutlarında) {
@@ -219,4 +242,109 @@ TEST_F(AçılmışPaket, TelifDosyasıÜçVeriPaketiniLisanslarıylaAnar) {
   for (const char* lisans : {"ISC", "CC-BY-4.0", "MIT"})
     EXPECT_TRUE(lisanslar.contains(QString::fromLatin1(lisans))) << lisans;
   EXPECT_TRUE(telif.contains("License: ISC and CC-BY-4.0 and MIT"));
+}
+
+// Built with Debian's hardening flags and stripped of symbols and the compilers' notes, as
+// readelf shows the installed program.  (Fortified calls are lintian's to check: the program
+// may well call no C library function that has a checked form.)
+TEST_F(AçılmışPaket, ProgramSertleştirilmişVeSoyulmuş) {
+  if (!SELVARAN_SERTLESTIRME) GTEST_SKIP() << "a build without Debian's flags (sanitizers)";
+  const QString program = yol("/usr/lib/selvaran/selvaran");
+  const KomutSonucu bölümler = Çalıştır("readelf", {"-W", "-S", "-l", "-d", program});
+  ASSERT_EQ(bölümler.kod, 0) << bölümler.hata.toStdString();
+  EXPECT_FALSE(bölümler.çıktı.contains(QStringLiteral(" .comment "))) << "a .comment section";
+  EXPECT_FALSE(bölümler.çıktı.contains(QStringLiteral(" .symtab "))) << "not stripped";
+  EXPECT_TRUE(bölümler.çıktı.contains(QStringLiteral("GNU_RELRO"))) << "no relro";
+  EXPECT_TRUE(bölümler.çıktı.contains(QRegularExpression(R"(\(FLAGS\)\s.*\bBIND_NOW\b)")))
+      << "not bound now";
+  const QString semboller = Çalıştır("readelf", {"-W", "--dyn-syms", program}).çıktı;
+  EXPECT_TRUE(semboller.contains(QStringLiteral("__stack_chk_fail"))) << "no stack protector";
+}
+
+namespace {
+QString Açılmış(const QString& gzYolu) { return Çalıştır("gzip", {"-dc", gzYolu}).çıktı; }
+}  // namespace
+
+// The changelog in Debian's format, its last entry this version, of the same day as the
+// metainfo's release.
+TEST_F(AçılmışPaket, DeğişiklikGünlüğüDebianBiçimindeBuSürümle) {
+  QTemporaryDir yer;
+  const QString günlük = yer.filePath("changelog");
+  {
+    QFile dosya(günlük);
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write(Açılmış(yol("/usr/share/doc/selvaran/changelog.gz")).toUtf8());
+  }
+  const KomutSonucu ayrıştırma = Çalıştır("dpkg-parsechangelog", {"-l", günlük});
+  ASSERT_EQ(ayrıştırma.kod, 0) << ayrıştırma.hata.toStdString();
+  EXPECT_TRUE(ayrıştırma.hata.isEmpty()) << ayrıştırma.hata.toStdString();
+  QMap<QString, QString> alanlar;
+  for (const QString& satır : ayrıştırma.çıktı.split(u'\n'))
+    if (satır.indexOf(u':') > 0 && !satır.startsWith(u' '))
+      alanlar.insert(satır.section(u':', 0, 0), satır.section(u':', 1).trimmed());
+  EXPECT_EQ(alanlar.value("Source"), QStringLiteral("selvaran"));
+  EXPECT_EQ(alanlar.value("Version"),
+            Çalıştır("dpkg-deb", {"-f", Paket, "Version"}).çıktı.trimmed());
+  const QString tarih =
+      Çalıştır("date", {"-u", "-d", alanlar.value("Date"), "+%Y-%m-%d"}).çıktı.trimmed();
+  const QString metaBilgi = metin("/usr/share/metainfo/" + Kimlik + ".metainfo.xml");
+  EXPECT_TRUE(metaBilgi.contains(
+      QStringLiteral("version=\"%1\" date=\"%2\"").arg(alanlar.value("Version"), tarih)))
+      << tarih.toStdString();
+}
+
+// Both manual pages render without a warning and describe every option the program's usage
+// lists, found by man as a reader asks for them.
+TEST_F(AçılmışPaket, KılavuzSayfalarıUyarısızVeHerSeçeneğiAnlatır) {
+  QStringList seçenekler;
+  const QString kullanım = Çalıştır(yol("/usr/bin/selvaran"), {"--yardim"}).çıktı;
+  static const QRegularExpression seçenek(R"(--[a-z]+)");
+  for (auto it = seçenek.globalMatch(kullanım); it.hasNext();) seçenekler << it.next().captured();
+  seçenekler.removeDuplicates();
+  for (const char* beklenen :
+       {"--ara", "--ayet", "--ceviri", "--sure", "--yardim", "--help", "--surum", "--version"})
+    EXPECT_TRUE(seçenekler.contains(QString::fromLatin1(beklenen))) << beklenen;
+
+  struct Sayfa {
+    const char* dil;  // for man -L
+    const char* yol;
+    QStringList başlıklar;
+    const char* ad;  // in the NAME line
+  };
+  const Sayfa sayfalar[] = {
+      {"en",
+       "/usr/share/man/man1/selvaran.1.gz",
+       {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "EXIT STATUS", "ENVIRONMENT", "FILES"},
+       "read and search two Turkish translations of the Quran"},
+      {"tr",
+       "/usr/share/man/tr/man1/selvaran.1.gz",
+       {"AD", "ÖZET", "AÇIKLAMA", "SEÇENEKLER", "ÇIKIŞ DURUMU", "ORTAM", "DOSYALAR"},
+       "iki Türkçe mealini okuma ve arama programı"},
+  };
+  for (const Sayfa& sayfa : sayfalar) {
+    SCOPED_TRACE(sayfa.dil);
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert("MANWIDTH", "80");
+    const KomutSonucu denetim =
+        Çalıştır("man", {"--warnings", "-l", yol(QString::fromLatin1(sayfa.yol))}, ortam);
+    EXPECT_EQ(denetim.kod, 0);
+    EXPECT_EQ(denetim.hata, QString());
+    const QString metin = denetim.çıktı;
+    for (const QString& başlık : sayfa.başlıklar)
+      EXPECT_TRUE(metin.contains(
+          QRegularExpression("^" + başlık + "$", QRegularExpression::MultilineOption)))
+          << başlık.toStdString();
+    for (const QString& s : seçenekler) EXPECT_TRUE(metin.contains(s)) << s.toStdString();
+    EXPECT_TRUE(metin.contains("--arapca"));
+    for (const char* yer : {"/usr/lib/selvaran/", ".config/Pirimtel/Selvaran.ini",
+                            ".local/share/Pirimtel/Selvaran/Zedoz", "XDG_CONFIG_HOME",
+                            "XDG_DATA_HOME", "WAYLAND_DISPLAY"})
+      EXPECT_TRUE(metin.contains(QString::fromLatin1(yer))) << yer;
+
+    // man finds the page by the language it is asked in.
+    ortam.insert("MANPATH", yol("/usr/share/man"));
+    const KomutSonucu bulunan = Çalıştır("man", {"-L", sayfa.dil, "selvaran"}, ortam);
+    EXPECT_EQ(bulunan.kod, 0) << bulunan.hata.toStdString();
+    EXPECT_TRUE(bulunan.çıktı.contains(QString::fromUtf8(sayfa.ad))) << bulunan.çıktı.toStdString();
+  }
 }

@@ -157,7 +157,7 @@ struct KipDurumu {
   QString sorun;  // part of the message, for a wrong argument
 };
 
-TEST(BaşlatmaKipiniBul, PencereKomutSatırıYardımYaDaYanlışArgüman) {
+TEST(BaşlatmaKipiniBul, PencereKomutSatırıYardımSürümYaDaYanlışArgüman) {
   using enum BaşlatmaKipi;
   const KipDurumu durumlar[] = {
       {{}, Pencere, {}},
@@ -173,6 +173,12 @@ TEST(BaşlatmaKipiniBul, PencereKomutSatırıYardımYaDaYanlışArgüman) {
       {{"--yardim"}, Yardım, {}},
       {{"--help"}, Yardım, {}},
       {{"--ayet", "2:255", "--help"}, Yardım, {}},
+      {{"--surum"}, Sürüm, {}},
+      {{"--version"}, Sürüm, {}},
+      {{"--ara", "nur", "--surum"}, Sürüm, {}},
+      {{"--version", "--yardim"}, Yardım, {}},
+      {{"--version", "fazla"}, Sürüm, {}},
+      {{"-version"}, YanlışArgüman, "Bilinmeyen argüman: -version"},
       {{"--ayt", "2:255"}, YanlışArgüman, "Bilinmeyen argüman: --ayt"},
       {{"dosya.txt"}, YanlışArgüman, "Bilinmeyen argüman: dosya.txt"},
       {{"-"}, YanlışArgüman, "Bilinmeyen argüman: -"},
@@ -192,7 +198,8 @@ TEST(KullanımıYaz, YardımÇıktıyaYanlışArgümanHataya) {
   QTextStream outAkışı(&out), errAkışı(&err);
   EXPECT_EQ(KullanımıYaz({BaşlatmaKipi::Yardım, {}}, outAkışı, errAkışı), 0);
   EXPECT_TRUE(out.startsWith(QStringLiteral("Kullanım: selvaran --ara İFADE")));
-  for (const char* parça : {"--ayet AYET", "2:255-257", "Bakara:255", "--yardim", "--help"})
+  for (const char* parça :
+       {"--ayet AYET", "2:255-257", "Bakara:255", "--yardim", "--help", "--surum", "--version"})
     EXPECT_TRUE(out.contains(QString::fromUtf8(parça))) << parça;
   EXPECT_TRUE(err.isEmpty());
 
