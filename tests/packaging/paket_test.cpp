@@ -98,6 +98,7 @@ TEST(Paket, AdıSürümüVeDosyaListesi) {
       {"/usr/share/metainfo/" + Kimlik + ".metainfo.xml", "-rw-r--r--"},
       {simgeler + "scalable/apps/" + Kimlik + ".svg", "-rw-r--r--"},
       {"/usr/share/doc/selvaran/copyright", "-rw-r--r--"},
+      {"/usr/share/lintian/overrides/selvaran", "-rw-r--r--"},
       {"/usr/share/doc/selvaran/changelog.gz", "-rw-r--r--"},
       {"/usr/share/man/man1/selvaran.1.gz", "-rw-r--r--"},
       {"/usr/share/man/tr/man1/selvaran.1.gz", "-rw-r--r--"},
