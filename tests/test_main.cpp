@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::homePath() + "/.cache"));
   QTemporaryDir ev;
   qputenv("HOME", QFile::encodeName(ev.path()));
+  // A runtime folder of the process's own (owner-only, as a session gives one): the program's
+  // single-instance socket goes there, and nothing is left in the shared temporary folder.
+  QTemporaryDir çalışma;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(çalışma.path()));
   QStandardPaths::setTestModeEnabled(true);
   QApplication uygulama(argc, argv);
   return RUN_ALL_TESTS();

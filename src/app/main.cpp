@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -8,6 +9,8 @@
 #include "baslatma_kipi.h"
 #include "giris_modulu.h"
 #include "komut_satiri_arama.h"
+#include "word_aktarimi.h"
+#include "xdg_klasorleri.h"
 
 namespace {
 // `selvaran --ara ...` and `--ayet ...` answer on the terminal and need no display.
@@ -30,6 +33,8 @@ void SimgeyiKur() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before Qt or the program looks a folder up: a relative folder would follow the working one.
+  XdgDeğişkenleriniAyıkla();
   // Decided before Qt reads the arguments: a wrong one gets the usage, not a silent window.
   const Başlatma başlatma = BaşlatmaKipiniBul(ProgramArgümanları(argc, argv));
   if (başlatma.kip == BaşlatmaKipi::KomutSatırı) return KomutSatırındanAra(argc, argv);
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
   }
   QApplication uygulama(argc, argv);
   SimgeyiKur();
+  EskiAktarımlarıSil(QDateTime::currentDateTime());
   if (!Main(AnaFormAdımları())) return 0;
   return QApplication::exec();
 }

@@ -1,5 +1,7 @@
 #include "baglanti.h"
 
+#include <optional>
+
 #include "dosya_yerleri.h"
 
 std::unique_ptr<ÇalışmaAlanı> KuranÇalışmaAlanı;
@@ -13,18 +15,30 @@ Kimlik& EtkinKimlik() {
 }
 
 namespace {
-// The administrator's workspace.  The user's copy of the workgroup is the user's to lose: one
-// that cannot be opened, or no longer knows the administrator, is made again from the installed
-// file once.
+// The program folder of the open connection, whose account lock the exit steps take again.
+QString& AçıkProgramKlasörü() {
+  static QString klasör;
+  return klasör;
+}
+
+// The administrator's workspace.  The user's copy of the workgroup is the user's to lose: it is
+// made when missing or made from another installed file, and made again once when it is damaged
+// (not a database, or the administrator cannot log on).  A busy file is no damage: the engine
+// waits for it and then reports it, and the file stays.  The caller holds the account lock.
 std::unique_ptr<ÇalışmaAlanı> yöneticiAlanı(const ÇalışmaGrubuYeri& grup, const QString& kurulan,
                                             const Kimlik& kimlik) {
-  try {
+  const auto oturumAç = [&] {
     return Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
-  } catch (const MotorHatası&) {
-    if (!grup.kopya) throw;
+  };
+  if (!grup.kopya) return oturumAç();
+  if (!KopyaGüncelMi(kurulan, grup.yol)) KopyayıYenile(kurulan, grup.yol);
+  try {
+    return oturumAç();
+  } catch (const MotorHatası& hata) {
+    if (hata.numara() == HataNo::DosyaKullanımda) throw;
   }
   KopyayıYenile(kurulan, grup.yol);
-  return Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+  return oturumAç();
 }
 }  // namespace
 
@@ -33,7 +47,9 @@ void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik, boo
   const QString kurulan = programKlasörü + "Zedoz";
   const ÇalışmaGrubuYeri grup = ÇalışmaGrubunuBul(kurulan);
   Motor().SetSystemDB(grup.yol);
+  AçıkProgramKlasörü() = programKlasörü;
 
+  std::optional<HesapKilidi> kilit(std::in_place, programKlasörü);
   KuranÇalışmaAlanı = yöneticiAlanı(grup, kurulan, kimlik);
   Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();
   bool var = false;
@@ -56,6 +72,7 @@ void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik, boo
   }
   KuranÇalışmaAlanı->Close();
   KuranÇalışmaAlanı = std::move(program);
+  kilit.reset();
   KuranVeritabanı = &KuranÇalışmaAlanı->OpenDatabase(programKlasörü + "Zedoz.mde", özel, true,
                                                      ";PWD=" + kimlik.veritabanıParolası);
 }
@@ -76,6 +93,10 @@ void BağlantıyıKapat(const Kimlik& kimlik) {
     BulunanSureKümesi.reset();
     if (KuranÇalışmaAlanı) KuranÇalışmaAlanı->Close();
     KuranVeritabanı = nullptr;
+  });
+  std::optional<HesapKilidi> kilit;
+  adım([&] {
+    if (!AçıkProgramKlasörü().isEmpty()) kilit.emplace(AçıkProgramKlasörü());
   });
   adım([&] {
     KuranÇalışmaAlanı = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);

@@ -41,7 +41,9 @@ std::unique_ptr<ÇalışmaAlanı> VeriMotoru::CreateWorkspace(const QString&, co
   try {
     grup = grubuAç(sistemVeritabanı_);
     özet = parolaÖzetiOku(*grup, kullanıcı);
-  } catch (const MotorHatası&) {
+  } catch (const MotorHatası& hata) {
+    // A file another process is writing is waited for, then reported as busy: it is no damage.
+    if (hata.numara() == HataNo::DosyaKullanımda) throw;
     throw grupAçılamadı();
   }
   if (!ParolaDoğruMu(özet, parola))

@@ -1,12 +1,18 @@
 #include "tek_kopya.h"
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
+
+#include "xdg_klasorleri.h"
 
 namespace {
 const QByteArray İstek = "goster\n";
@@ -14,6 +20,14 @@ const QByteArray Yanıt = "tamam\n";
 // Generous: the running copy may be busy with a handler or a message box.
 constexpr int BağlanmaSüresiMs = 3000;
 constexpr int YanıtSüresiMs = 3000;
+
+// A folder only this user reaches: the user's own, a real folder (no link), and no one else may
+// enter it or change it.
+bool KendiKlasörüMü(const QString& yol) {
+  struct stat durum {};
+  if (yol.isEmpty() || ::lstat(QFile::encodeName(yol).constData(), &durum) != 0) return false;
+  return S_ISDIR(durum.st_mode) && durum.st_uid == ::geteuid() && (durum.st_mode & 077) == 0;
+}
 
 void İsteğiKarşıla(QLocalSocket* bağlantı, const QString& başlık,
                    const std::function<void()>& geldi) {
@@ -30,7 +44,29 @@ void İsteğiKarşıla(QLocalSocket* bağlantı, const QString& başlık,
 }
 }  // namespace
 
-QString TekKopyaAdı(const QString& başlık) { return TekKopyaAdı(başlık, getuid()); }
+std::optional<uid_t> EşinKullanıcısı(qintptr soket) {
+  struct ucred kimlik {};
+  socklen_t boy = sizeof kimlik;
+  if (soket < 0 ||
+      ::getsockopt(static_cast<int>(soket), SOL_SOCKET, SO_PEERCRED, &kimlik, &boy) != 0)
+    return std::nullopt;
+  return kimlik.uid;
+}
+
+QString TekKopyaKlasörü() {
+  const QString çalışma = XdgÇalışmaKlasörü();
+  if (KendiKlasörüMü(çalışma)) return çalışma;
+  const QString kendi = QDir::tempPath() + QStringLiteral("/selvaran-%1").arg(::geteuid());
+  // An existing folder is taken only when it passes the same check: one made by someone else
+  // is never used.
+  ::mkdir(QFile::encodeName(kendi).constData(), 0700);
+  return KendiKlasörüMü(kendi) ? kendi : QString();
+}
+
+QString TekKopyaAdı(const QString& başlık) {
+  const QString klasör = TekKopyaKlasörü();
+  return klasör.isEmpty() ? QString() : klasör + u'/' + TekKopyaAdı(başlık, ::geteuid());
+}
 
 QString TekKopyaAdı(const QString& başlık, unsigned kullanıcı) {
   const QByteArray özet =
@@ -40,6 +76,7 @@ QString TekKopyaAdı(const QString& başlık, unsigned kullanıcı) {
 
 bool ÖncekiKopyayaDevret(const QString& başlık) {
   const QString ad = TekKopyaAdı(başlık);
+  if (ad.isEmpty()) return false;
   QLocalSocket bağlantı;
   bağlantı.connectToServer(ad);
   if (!bağlantı.waitForConnected(BağlanmaSüresiMs)) {
@@ -47,12 +84,15 @@ bool ÖncekiKopyayaDevret(const QString& başlık) {
     if (bağlantı.error() == QLocalSocket::ConnectionRefusedError) QLocalServer::removeServer(ad);
     return false;
   }
+  // Only the user's own running copy may end this start, and only by answering.
+  if (EşinKullanıcısı(bağlantı.socketDescriptor()) != ::geteuid()) return false;
   bağlantı.write(İstek);
   bağlantı.waitForBytesWritten(YanıtSüresiMs);
-  // The answer only tells that the window came forward; this start ends either way.
-  bağlantı.waitForReadyRead(YanıtSüresiMs);
+  while (!bağlantı.canReadLine() && bağlantı.waitForReadyRead(YanıtSüresiMs)) {
+  }
+  const bool yanıtladı = bağlantı.canReadLine() && bağlantı.readLine() == Yanıt;
   bağlantı.disconnectFromServer();
-  return true;
+  return yanıtladı;
 }
 
 void TekKopyaDinle(const QString& başlık, std::function<void()> geldi) {
@@ -61,12 +101,19 @@ void TekKopyaDinle(const QString& başlık, std::function<void()> geldi) {
   sunucu = new QLocalServer(qApp);
   sunucu->setSocketOptions(QLocalServer::UserAccessOption);
   const QString ad = TekKopyaAdı(başlık);
+  if (ad.isEmpty()) return;  // no folder of the user's own: the program runs without it
   if (!sunucu->listen(ad)) {
     QLocalServer::removeServer(ad);
     if (!sunucu->listen(ad)) return;  // without the server the program still works
   }
   QObject::connect(sunucu, &QLocalServer::newConnection, sunucu, [başlık, geldi] {
     while (QLocalSocket* bağlantı = sunucu->nextPendingConnection()) {
+      if (EşinKullanıcısı(bağlantı->socketDescriptor()) != ::geteuid()) {
+        // Another user's process: no answer, and nothing it sends is read.
+        bağlantı->abort();
+        bağlantı->deleteLater();
+        continue;
+      }
       QObject::connect(bağlantı, &QLocalSocket::disconnected, bağlantı, &QObject::deleteLater);
       QObject::connect(bağlantı, &QLocalSocket::readyRead, bağlantı,
                        [bağlantı, başlık, geldi] { İsteğiKarşıla(bağlantı, başlık, geldi); });

@@ -1,36 +1,21 @@
 #include "word_aktarimi.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <cstring>
-#include <memory>
 
 #include "duz_odt.h"
 #include "mesaj_kutusu.h"
 #include "sure_basligi.h"
-#include "surec.h"
+#include "xdg_klasorleri.h"
 
 namespace {
 
-std::unique_ptr<QTemporaryDir>& Klasör() {
-  static std::unique_ptr<QTemporaryDir> klasör;
-  return klasör;
-}
-
-// Made again if something removed it while the program ran.
-QString AktarımKlasörü() {
-  auto& klasör = Klasör();
-  if (!klasör || !QFileInfo(klasör->path()).isDir()) {
-    static const bool kaydedildi = (SüreçBitmedenÖnce([] { Klasör().reset(); }), true);
-    Q_UNUSED(kaydedildi);
-    klasör = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/selvaran-XXXXXX"));
-  }
-  return klasör->isValid() ? klasör->path() : QDir::tempPath();
-}
+constexpr qint64 SaklamaSaniyesi = 24 * 60 * 60;
 
 struct Hata {
   int kod;
@@ -64,8 +49,11 @@ void WordeYapıştır(const QString& başlık, const QString& seçiliMetin) {
     MesajKutusuGöster(MesajSimgesi::Bilgi, WordYokMesajı);
     return;
   }
-  // Created with owner-only rights under a fresh name; kept, since soffice reads it later.
-  QTemporaryFile dosya(AktarımKlasörü() + QStringLiteral("/selvaran-XXXXXX.fodt"));
+  // Created with owner-only rights under a fresh name; kept, since soffice reads it later, until
+  // a later start finds it old.
+  const QString klasör = WordKlasörü();
+  QTemporaryFile dosya((klasör.isEmpty() ? QStringLiteral("/nonexistent") : klasör) +
+                       QStringLiteral("/selvaran-XXXXXX.fodt"));
   dosya.setAutoRemove(false);
   if (!dosya.open() || dosya.write(DüzOdtBelgesi(BaşlıklıMetin(başlık, seçiliMetin))) < 0 ||
       !dosya.flush()) {
@@ -84,4 +72,23 @@ void WordeYapıştır(const QString& başlık, const QString& seçiliMetin) {
   }
 }
 
-QString WordKlasörü() { return Klasör() ? Klasör()->path() : QString(); }
+QString WordKlasörü() {
+  const QString klasör = XdgÖnbellekKlasörü() + QStringLiteral("/Pirimtel/" SELVARAN_URUN_ADI);
+  if (!QDir().mkpath(klasör)) return {};
+  // Owner-only, whoever made it: the exports are the user's verses.
+  if (!QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+    return {};
+  return klasör;
+}
+
+int EskiAktarımlarıSil(const QDateTime& şimdi) {
+  const QString klasör = XdgÖnbellekKlasörü() + QStringLiteral("/Pirimtel/" SELVARAN_URUN_ADI);
+  int silinen = 0;
+  const QFileInfoList dosyalar =
+      QDir(klasör).entryInfoList({QStringLiteral("selvaran-*.fodt")}, QDir::Files | QDir::Hidden);
+  for (const QFileInfo& dosya : dosyalar) {
+    if (dosya.lastModified().secsTo(şimdi) > SaklamaSaniyesi && QFile::remove(dosya.filePath()))
+      ++silinen;
+  }
+  return silinen;
+}

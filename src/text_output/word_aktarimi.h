@@ -3,6 +3,7 @@
 // Sending the selected verse text, under the sura heading, to the word processor as a new
 // untitled document: LibreOffice Writer stands in for Microsoft Word.
 
+#include <QDateTime>
 #include <QString>
 
 inline const QString WordYokMesajı =
@@ -20,6 +21,10 @@ int SistemHataKodu(const QString& hataMetni);
 // critical report.
 void WordeYapıştır(const QString& başlık, const QString& seçiliMetin);
 
-// The owner-only folder of this process that holds its exported files, made by the first
-// export (empty before it); it is removed when the process ends.
+// The owner-only folder that holds the exported files, $XDG_CACHE_HOME/Pirimtel/Selvaran, made
+// when missing; empty when it cannot be made.  The files stay after the program ends, since
+// the word processor may read them later.
 QString WordKlasörü();
+
+// Removes the exported files older than a day, as a start does; how many went.
+int EskiAktarımlarıSil(const QDateTime& şimdi);

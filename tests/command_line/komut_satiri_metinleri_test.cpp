@@ -126,6 +126,12 @@ TEST(AyetReferansınıOku, YazılışBiçimleri) {
       EXPECT_EQ(referans->son, d.son);
     } else {
       EXPECT_TRUE(hata.contains(d.metin)) << "the message shows what was written";
+      // An empty text is in every message: these say what could not be read, and how to write it.
+      if (d.metin.trimmed().isEmpty()) {
+        EXPECT_TRUE(hata.startsWith("Ayet gösterimi anlaşılamadı: \"" + d.metin + "\"."))
+            << hata.toStdString();
+        EXPECT_TRUE(hata.contains("2:255-257")) << hata.toStdString();
+      }
     }
   }
 }

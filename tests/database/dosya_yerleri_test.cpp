@@ -15,7 +15,9 @@
 #include "baglanti.h"
 #include "dosya_yerleri.h"
 #include "motor_yardimcisi.h"
+#include "sqlite_tutamagi.h"
 #include "veri_kopyasi.h"
+#include "veri_yazici.h"
 
 namespace {
 
@@ -53,12 +55,25 @@ class DosyaYerleri : public ::testing::Test {
     BağlantıyıKapat(EtkinKimlik());
     QDir(KullanıcıVeriKlasörü()).removeRecursively();
   }
-  // The workgroup as an installation leaves it: no write bit in its mode, which binds root too.
-  void SaltOkunurKur() {
-    QFile::setPermissions(veri.yol("Zedoz"),
+  // The workgroup as the package ships it: readable by all, no write bit, which binds root too.
+  void SaltOkunurKur() { SaltOkunurKur(veri); }
+  static void SaltOkunurKur(const VeriKopyası& kurulum) {
+    QFile::setPermissions(kurulum.yol("Zedoz"),
                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
   }
-  QString kopya() const { return KullanıcıVeriKlasörü() + "/Zedoz"; }
+  QString kopya() const { return kopya(veri); }
+  static QString kopya(const VeriKopyası& kurulum) {
+    return KullanıcıVeriKlasörü() + "/" + KurulumKlasörüAdı(kurulum.klasör()) + "/Zedoz";
+  }
+  // Adds an account of the test's own to a workgroup, to tell a kept copy from a new one.
+  void İşaretKoy(const QString& çalışmaGrubu) {
+    Motor().SetSystemDB(çalışmaGrubu);
+    auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+    Hesap hesap = alan->CreateUser("Isaret");
+    hesap.Password = "p";
+    alan->Users().Append(hesap);
+    alan->Close();
+  }
 
   VeriKopyası veri;
   Kimlik kimlik = KimlikOku(veri.yol("Zedoz.kimlik"));
@@ -102,9 +117,11 @@ TEST_F(DosyaYerleri, BozukKopyaKurulanDosyadanYenilenir) {
   QFile kurulan(veri.yol("Zedoz"));
   ASSERT_TRUE(kurulan.open(QIODevice::ReadOnly));
   const QByteArray özgün = kurulan.readAll();
+  // A copy made from this very installed file, then damaged: only the damage remakes it.
+  BağlantıyıAç(veri.klasör(), kimlik);
+  BağlantıyıKapat(kimlik);
   for (const auto& b : bozukluklar) {
     SCOPED_TRACE(b.ad);
-    QDir().mkpath(KullanıcıVeriKlasörü());
     QFile bozuk(kopya());
     ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly | QIODevice::Truncate));
     bozuk.write(b.boz(özgün));
@@ -115,6 +132,138 @@ TEST_F(DosyaYerleri, BozukKopyaKurulanDosyadanYenilenir) {
     BağlantıyıKapat(kimlik);
     EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik);
   }
+}
+
+namespace {
+ino_t Düğüm(const QString& yol) {
+  struct stat durum {};
+  return ::stat(QFile::encodeName(yol).constData(), &durum) == 0 ? durum.st_ino : 0;
+}
+}  // namespace
+
+// Root may write anything, so the mode alone does not keep it off an installation: a folder
+// that is not the user's own is never written in place.
+TEST_F(DosyaYerleri, YalnızKendiKlasöründekiYazılabilenDosyaYerindeDeğişir) {
+  const bool kök = geteuid() == 0;
+  const struct {
+    const char* ad;
+    mode_t dosya;
+    uid_t klasörSahibi;  // 0 stands for the user running the test
+    bool yerinde;
+  } durumlar[] = {
+      {"kendi klasörü, yazılabilir", 0644, 0, true},
+      {"kendi klasörü, paketteki gibi salt okunur", 0444, 0, false},
+      {"başkasının klasörü, yazılabilir", 0666, BaşkaKullanıcı, false},
+      {"başkasının klasörü, salt okunur", 0444, BaşkaKullanıcı, false},
+  };
+  for (const auto& d : durumlar) {
+    SCOPED_TRACE(d.ad);
+    if (d.klasörSahibi != 0 && !kök) continue;  // giving a folder away needs root
+    VeriKopyası kurulum;
+    const QByteArray yol = QFile::encodeName(kurulum.yol("Zedoz"));
+    ASSERT_EQ(::chmod(yol.constData(), d.dosya), 0);
+    if (d.klasörSahibi != 0) {
+      const QByteArray klasör = QFile::encodeName(kurulum.klasör());
+      ASSERT_EQ(::chown(klasör.constData(), d.klasörSahibi, d.klasörSahibi), 0);
+      ASSERT_EQ(::chmod(klasör.constData(), 0777), 0);
+    }
+    EXPECT_EQ(YerindeYazılabilirMi(kurulum.yol("Zedoz")), d.yerinde);
+    const ÇalışmaGrubuYeri yer = ÇalışmaGrubunuBul(kurulum.yol("Zedoz"));
+    EXPECT_EQ(yer.kopya, !d.yerinde);
+    EXPECT_EQ(yer.yol, d.yerinde ? kurulum.yol("Zedoz") : kopya(kurulum));
+  }
+}
+
+TEST_F(DosyaYerleri, SağlamKopyaKalırYeniKurulanDosyaEskisindenYapılanıDeğiştirir) {
+  SaltOkunurKur();
+  BağlantıyıAç(veri.klasör(), kimlik);
+  BağlantıyıKapat(kimlik);
+  İşaretKoy(kopya());
+  BağlantıyıAç(veri.klasör(), kimlik);
+  BağlantıyıKapat(kimlik);
+  EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik + QStringList{"Isaret"}) << "a sound copy went";
+
+  // A new version installs a workgroup of its own (same accounts, new bytes).
+  ASSERT_TRUE(QFile::remove(veri.yol("Zedoz")));
+  ÇalışmaGrubuOluştur(veri.yol("Zedoz"), kimlik.yöneticiParolası);
+  SaltOkunurKur();
+  BağlantıyıAç(veri.klasör(), kimlik);
+  BağlantıyıKapat(kimlik);
+  EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik) << "the old version's copy stayed";
+  const QByteArray yeni = DosyaÖzeti(veri.yol("Zedoz"));
+  İşaretKoy(kopya());
+  BağlantıyıAç(veri.klasör(), kimlik);
+  BağlantıyıKapat(kimlik);
+  EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik + QStringList{"Isaret"});
+  EXPECT_EQ(DosyaÖzeti(veri.yol("Zedoz")), yeni);
+}
+
+// A copy another process holds locked is waited for and then reported; it is the same file,
+// with the same accounts, afterwards.
+TEST_F(DosyaYerleri, KilitliKopyaBeklenirBildirilirDeğiştirilmez) {
+  SaltOkunurKur();
+  BağlantıyıAç(veri.klasör(), kimlik);
+  BağlantıyıKapat(kimlik);
+  İşaretKoy(kopya());
+  const ino_t önce = Düğüm(kopya());
+  ASSERT_NE(önce, 0u);
+  {
+    SqliteBağlantısı tutan(kopya(), SQLITE_OPEN_READWRITE, 0, {});
+    tutan.çalıştır("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE");
+    EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), HataNo::DosyaKullanımda);
+    BağlantıyıKapat(kimlik);
+    EXPECT_EQ(Düğüm(kopya()), önce) << "a locked copy was replaced";
+    tutan.çalıştır("COMMIT");
+  }
+  EXPECT_EQ(Düğüm(kopya()), önce);
+  EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik + QStringList{"Isaret"});
+}
+
+TEST_F(DosyaYerleri, İkiKurulumunKopyasıVeKilidiAyrı) {
+  VeriKopyası ikinci;
+  SaltOkunurKur();
+  SaltOkunurKur(ikinci);
+  BağlantıyıAç(veri.klasör(), kimlik);
+  EXPECT_EQ(Motor().SystemDB(), kopya());
+  EXPECT_FALSE(QFile::exists(kopya(ikinci)));
+  // The other installation's data file opens exclusively beside this one's.
+  auto alan = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası);
+  EXPECT_EQ(HataNumarası([&] {
+              alan->OpenDatabase(ikinci.yol("Zedoz.mde"), true, true,
+                                 ";PWD=" + kimlik.veritabanıParolası);
+            }),
+            0);
+  alan->Close();
+  BağlantıyıKapat(kimlik);
+
+  BağlantıyıAç(ikinci.klasör(), kimlik);
+  EXPECT_EQ(Motor().SystemDB(), kopya(ikinci));
+  BağlantıyıKapat(kimlik);
+  EXPECT_NE(kopya(), kopya(ikinci));
+  EXPECT_EQ(HesapAdları(kopya(), kimlik), Yerleşik);
+  EXPECT_EQ(HesapAdları(kopya(ikinci), kimlik), Yerleşik);
+}
+
+// A user whose data folder cannot be made still runs a program from a folder of their own; an
+// installation needs the folder for the copy, and says so.
+TEST_F(DosyaYerleri, VeriKlasörüYapılamayanKullanıcı) {
+  QTemporaryDir yer;
+  QFile engel(yer.filePath("dosya"));
+  ASSERT_TRUE(engel.open(QIODevice::WriteOnly));
+  engel.close();
+  const QByteArray eski = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(engel.fileName()));
+  EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }), 0);
+  BağlantıyıKapat(kimlik);
+  EXPECT_EQ(HesapAdları(veri.yol("Zedoz"), kimlik), Yerleşik);
+  SaltOkunurKur();
+  EXPECT_EQ(HataNumarası([&] { BağlantıyıAç(veri.klasör(), kimlik); }),
+            HataNo::ÇalışmaGrubuAçılamadı);
+  BağlantıyıKapat(kimlik);
+  if (eski.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", eski);
 }
 
 TEST_F(DosyaYerleri, ÖzelAçılışKullanıcıBaşınaGeçerli) {

@@ -26,7 +26,8 @@ Kurulum::Kurulum() {
   if (!QFile::copy(QStringLiteral(SELVARAN_PROGRAMI), program))
     throw std::runtime_error("cannot copy the program");
   QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  for (const char* klasör : {"ayarlar", "calisma", "gecici"}) QDir(yol("")).mkdir(klasör);
+  for (const char* klasör : {"ayarlar", "calisma", "gecici", "onbellek"})
+    QDir(yol("")).mkdir(klasör);
   // The runtime folder must be the owner's alone, or Qt warns and picks another.
   QFile::setPermissions(yol(QStringLiteral("calisma")),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -42,6 +43,8 @@ std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
   ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKökü());
   ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), yol(QStringLiteral("calisma")));
   ortam.insert(QStringLiteral("TMPDIR"), yol(QStringLiteral("gecici")));
+  // A start clears old exports from the cache folder: this installation's own, not the user's.
+  ortam.insert(QStringLiteral("XDG_CACHE_HOME"), yol(QStringLiteral("onbellek")));
   süreç->setProcessEnvironment(ortam);
   süreç->setWorkingDirectory(yol(""));
   süreç->setProcessChannelMode(kanallar);

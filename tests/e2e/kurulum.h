@@ -1,8 +1,8 @@
 #pragma once
 
 // The real program installed as a user has it: its binary beside copies of the data files in a
-// fresh folder, with its own settings, runtime and temporary folders (the single-instance socket
-// lives in the temporary folder, so runs side by side never meet).
+// fresh folder, with its own settings, runtime, cache and temporary folders (the single-instance
+// socket lives in the runtime folder, so runs side by side never meet).
 
 #include <QByteArray>
 #include <QProcess>

@@ -144,11 +144,14 @@ TEST_F(EkranOkuyucu, SonuçPenceresindeHerDenetimBaşlığıylaDuyulur) {
   HepsiAdıyla(pencere.get(), adlar);
   EXPECT_EQ(Sekmeyle(d.SureListesi, adlar),
             (QStringList{"Bulunan Sureler", "Ayetler", "Ayet Metni (Lemirat Çevirisi)", "Kapat"}));
+  bool yazdırKutusuVar = false;
   for (const Duyulan& duyulan : Ağaç(pencere.get())) {
-    if (duyulan.nesne->objectName() == QStringLiteral("YazdırKutusu")) {
-      EXPECT_TRUE(duyulan.durum.invisible && !duyulan.durum.focusable);
-    }
+    if (duyulan.nesne->objectName() != QStringLiteral("YazdırKutusu")) continue;
+    yazdırKutusuVar = true;
+    EXPECT_TRUE(duyulan.durum.invisible);
+    EXPECT_FALSE(duyulan.durum.focusable);
   }
+  EXPECT_TRUE(yazdırKutusuVar) << "the print box is not where the check looks";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "dosya_yerleri.h"
 #include "kimlik.h"
 #include "motor.h"
 
@@ -35,33 +36,35 @@ Kullanıcı::Kullanıcı(uid_t uid) : uid_(uid) {
   sahiplen(ev(), uid);
 }
 
-void KuruluKopya::SetUp() {
-  if (geteuid() != 0) GTEST_SKIP() << "ordinary users are made with setpriv, which needs root";
-  UçtanUçDüzenek::SetUp();
-  if (IsSkipped()) return;
-  ASSERT_TRUE(kök_.isValid());
-  ::chmod(QFile::encodeName(kök_.path()).constData(), 0755);
-  QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-  ortam.insert(QStringLiteral("DESTDIR"), kök_.path());
-  const KomutSonucu kurulum =
-      Çalıştır(QStringLiteral("cmake"),
-               {"--install", QStringLiteral(SELVARAN_DERLEME_KLASORU), "--prefix", "/usr"}, ortam);
-  ASSERT_EQ(kurulum.kod, 0) << kurulum.hata.toStdString();
-  kurulumdaki_ = Özetler();
-  ASSERT_TRUE(kurulumdaki_.contains(QStringLiteral("/usr/lib/selvaran/Zedoz")));
+PaketKurulumu::PaketKurulumu() {
+  if (!kök_.isValid()) throw std::runtime_error("no temporary folder");
+  ::chmod(QFile::encodeName(kök()).constData(), 0755);
+  const QString veritabanı = kök() + QStringLiteral("/var/lib/dpkg");
+  for (const char* alt : {"updates", "info"}) QDir().mkpath(veritabanı + u'/' + alt);
+  QFile durum(veritabanı + QStringLiteral("/status"));
+  if (!durum.open(QIODevice::WriteOnly)) throw std::runtime_error("no package database");
+  durum.close();
+  // The libraries it depends on are the machine's, unknown to the private database; the log
+  // stays in the private root too.
+  const KomutSonucu kurma = Çalıştır(
+      QStringLiteral("dpkg"), {"--root=" + kök(), "--log=" + kök() + "/dpkg.log", "--force-depends",
+                               "--force-script-chrootless", "-i", QStringLiteral(SELVARAN_PAKET)});
+  if (kurma.kod != 0)
+    throw std::runtime_error("dpkg -i failed: " + (kurma.çıktı + kurma.hata).toStdString());
 }
 
-QString KuruluKopya::kurulu(const QString& ad) const {
-  return kök_.path() + QStringLiteral("/usr/lib/selvaran/") + ad;
+QString PaketKurulumu::kurulu(const QString& ad) const {
+  return kök() + QStringLiteral("/usr/lib/selvaran/") + ad;
 }
 
-QMap<QString, QByteArray> KuruluKopya::Özetler() const {
+QMap<QString, QByteArray> PaketKurulumu::Özetler() const {
   QMap<QString, QByteArray> özetler;
-  QDirIterator it(kök_.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+  const QString usr = kök() + QStringLiteral("/usr");
+  QDirIterator it(usr, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo bilgi(it.next());
-    const QString yer = bilgi.filePath().mid(kök_.path().size());
+    const QString yer = bilgi.filePath().mid(kök().size());
     if (bilgi.isSymLink()) {
       özetler.insert(yer, QFile::encodeName(bilgi.symLinkTarget()));
     } else if (bilgi.isFile()) {
@@ -73,7 +76,28 @@ QMap<QString, QByteArray> KuruluKopya::Özetler() const {
   return özetler;
 }
 
-QProcessEnvironment KuruluKopya::ortam(const Kullanıcı& kullanıcı) const {
+KomutSonucu PaketKurulumu::Doğrula() const {
+  return Çalıştır(QStringLiteral("dpkg"), {"--root=" + kök(), "--verify", "selvaran"});
+}
+
+void KuruluKopya::SetUp() {
+  if (geteuid() != 0) GTEST_SKIP() << "ordinary users are made with setpriv, which needs root";
+  UçtanUçDüzenek::SetUp();
+  if (IsSkipped()) return;
+  ASSERT_TRUE(QFile::exists(QStringLiteral(SELVARAN_PAKET))) << "no package " SELVARAN_PAKET;
+  kurulum_ = std::make_unique<PaketKurulumu>();
+  kurulumdaki_ = Özetler();
+  ASSERT_TRUE(kurulumdaki_.contains(QStringLiteral("/usr/lib/selvaran/Zedoz")));
+}
+
+QString KuruluKopya::çalışmaGrubu(const Kullanıcı& kullanıcı, const PaketKurulumu* kurulum) const {
+  const PaketKurulumu& k = kurulum ? *kurulum : *kurulum_;
+  return kullanıcı.ev() + QStringLiteral("/.local/share/Pirimtel/Selvaran/") +
+         KurulumKlasörüAdı(k.kurulu(QString())) + QStringLiteral("/Zedoz");
+}
+
+QProcessEnvironment KuruluKopya::ortam(const Kullanıcı& kullanıcı,
+                                       const OrtamDeğişikliği& ek) const {
   QProcessEnvironment o = ekran_->ortam();
   // The user's own places, none of the test process's.
   for (const char* ad : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
@@ -81,6 +105,10 @@ QProcessEnvironment KuruluKopya::ortam(const Kullanıcı& kullanıcı) const {
   o.insert(QStringLiteral("HOME"), kullanıcı.ev());
   o.insert(QStringLiteral("XDG_RUNTIME_DIR"), kullanıcı.ev() + QStringLiteral("/calisma"));
   o.insert(QStringLiteral("TMPDIR"), kullanıcı.ev() + QStringLiteral("/gecici"));
+  // These users have no session bus.  Without an address Qt's bus thread forks to start one
+  // (dbus-launch), and a child forked from a busy process could hang before it ran it, holding
+  // the start up; an address that refuses at once stands for "no bus".
+  o.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
   // Under the sanitizers the leak suppressions must be readable by the user: a copy goes along
   // in the user's home.
   QString sızıntı = o.value(QStringLiteral("LSAN_OPTIONS"));
@@ -93,34 +121,56 @@ QProcessEnvironment KuruluKopya::ortam(const Kullanıcı& kullanıcı) const {
     o.insert(QStringLiteral("LSAN_OPTIONS"),
              sızıntı.replace(eşleşme.capturedStart(1), eşleşme.capturedLength(1), kopya));
   }
+  for (auto it = ek.cbegin(); it != ek.cend(); ++it) {
+    if (it->isNull())
+      o.remove(it.key());
+    else
+      o.insert(it.key(), *it);
+  }
   return o;
 }
 
-QStringList KuruluKopya::komut(const Kullanıcı& kullanıcı, const QStringList& argümanlar) const {
+QStringList KuruluKopya::komut(const Kullanıcı& kullanıcı, const QStringList& argümanlar,
+                               const PaketKurulumu& kurulum) const {
   const QString kim = QString::number(kullanıcı.uid());
   return QStringList{"--reuid=" + kim, "--regid=" + kim, "--clear-groups", "--",
-                     kök_.path() + QStringLiteral("/usr/bin/selvaran")} +
+                     kurulum.kök() + QStringLiteral("/usr/bin/selvaran")} +
          argümanlar;
 }
 
-std::unique_ptr<QProcess> KuruluKopya::Başlat(const Kullanıcı& kullanıcı) const {
+std::unique_ptr<QProcess> KuruluKopya::Başlat(const Kullanıcı& kullanıcı,
+                                              const OrtamDeğişikliği& ek,
+                                              const PaketKurulumu* kurulum) const {
   auto süreç = std::make_unique<QProcess>();
-  süreç->setProcessEnvironment(ortam(kullanıcı));
+  süreç->setProcessEnvironment(ortam(kullanıcı, ek));
   süreç->setWorkingDirectory(kullanıcı.ev());
   süreç->setProcessChannelMode(QProcess::ForwardedChannels);
-  süreç->start(QStringLiteral("setpriv"), komut(kullanıcı, {}));
+  süreç->start(QStringLiteral("setpriv"), komut(kullanıcı, {}, kurulum ? *kurulum : *kurulum_));
   if (!süreç->waitForStarted(BeklemeMs)) throw std::runtime_error("the program did not start");
   return süreç;
 }
 
-KomutSonucu KuruluKopya::Ara(const Kullanıcı& kullanıcı, const QStringList& argümanlar) const {
-  return Çalıştır(QStringLiteral("setpriv"), komut(kullanıcı, QStringList{"--ara"} + argümanlar),
-                  ortam(kullanıcı));
+KomutSonucu KuruluKopya::Ara(const Kullanıcı& kullanıcı, const QStringList& argümanlar,
+                             const OrtamDeğişikliği& ek, const PaketKurulumu* kurulum) const {
+  return Çalıştır(
+      QStringLiteral("setpriv"),
+      komut(kullanıcı, QStringList{"--ara"} + argümanlar, kurulum ? *kurulum : *kurulum_),
+      ortam(kullanıcı, ek));
 }
 
-QStringList KuruluKopya::Hesaplar(const Kullanıcı& kullanıcı) const {
-  const Kimlik kimlik = KimlikOku(kurulu(QString::fromUtf8(KimlikDosyasıAdı)));
-  Motor().SetSystemDB(kullanıcı.çalışmaGrubu());
+std::unique_ptr<QProcess> KuruluKopya::AramayıBaşlat(const Kullanıcı& kullanıcı,
+                                                     const QStringList& argümanlar) const {
+  auto süreç = std::make_unique<QProcess>();
+  süreç->setProcessEnvironment(ortam(kullanıcı, {}));
+  süreç->start(QStringLiteral("setpriv"),
+               komut(kullanıcı, QStringList{"--ara"} + argümanlar, *kurulum_));
+  return süreç;
+}
+
+QStringList KuruluKopya::Hesaplar(const Kullanıcı& kullanıcı, const PaketKurulumu* kurulum) const {
+  const PaketKurulumu& k = kurulum ? *kurulum : *kurulum_;
+  const Kimlik kimlik = KimlikOku(k.kurulu(QString::fromUtf8(KimlikDosyasıAdı)));
+  Motor().SetSystemDB(çalışmaGrubu(kullanıcı, &k));
   auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
   const QStringList adlar = alan->Users().Adlar();
   alan->Close();

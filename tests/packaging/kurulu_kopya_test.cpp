@@ -47,7 +47,7 @@ TEST_F(KuruluKopya, SıradanKullanıcıAçarKapatırKurulumDeğişmez) {
   Görüntü(QStringLiteral("ana-pencere"));
   SimgeyiDenetle(ana);
   // While it runs, the user's copy holds the program's account.
-  EXPECT_TRUE(QFile::exists(ayşe.çalışmaGrubu()));
+  EXPECT_TRUE(QFile::exists(çalışmaGrubu(ayşe)));
 
   ekran_->Tuşla(QStringLiteral("Escape"));
   const QString soru = ekran_->PencereBekle(MesajKutusuDeseni());
@@ -62,7 +62,7 @@ TEST_F(KuruluKopya, SıradanKullanıcıAçarKapatırKurulumDeğişmez) {
   EXPECT_EQ(Özetler(), kurulumdaki_) << "the installation changed";
   EXPECT_EQ(Hesaplar(ayşe), YerleşikHesaplar());
   struct stat durum {};
-  ASSERT_EQ(::stat(QFile::encodeName(ayşe.çalışmaGrubu()).constData(), &durum), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(çalışmaGrubu(ayşe)).constData(), &durum), 0);
   EXPECT_EQ(durum.st_uid, Ayşe);
 }
 
@@ -139,5 +139,5 @@ TEST_F(KuruluKopya, OkunamayanKimlikDosyasıKendiMesajıylaBildirilir) {
   ekran_->Tuşla(QStringLiteral("Return"));
   ASSERT_TRUE(BitmesiniBekle(*program));
   EXPECT_NE(program->exitCode(), 0);
-  EXPECT_FALSE(QFile::exists(ayşe.çalışmaGrubu())) << "the workgroup was touched";
+  EXPECT_FALSE(QFile::exists(çalışmaGrubu(ayşe))) << "the workgroup was touched";
 }

@@ -90,13 +90,15 @@ TEST(Paket, AdıSürümüVeDosyaListesi) {
   QMap<QString, QString> beklenen{
       {"/usr/bin/selvaran", "l"},
       {klasör + "selvaran", "-rwxr-xr-x"},
-      {klasör + "Zedoz.mde", "-rw-r--r--"},
-      {klasör + "Zedoz", "-rw-r--r--"},
-      {klasör + "Zedoz.kimlik", "-rw-r--r--"},
+      // Written by no one, root included: every user works on copies of their own.
+      {klasör + "Zedoz.mde", "-r--r--r--"},
+      {klasör + "Zedoz", "-r--r--r--"},
+      {klasör + "Zedoz.kimlik", "-r--r--r--"},
       {"/usr/share/applications/" + Kimlik + ".desktop", "-rw-r--r--"},
       {"/usr/share/metainfo/" + Kimlik + ".metainfo.xml", "-rw-r--r--"},
       {simgeler + "scalable/apps/" + Kimlik + ".svg", "-rw-r--r--"},
       {"/usr/share/doc/selvaran/copyright", "-rw-r--r--"},
+      {"/usr/share/lintian/overrides/selvaran", "-rw-r--r--"},
       {"/usr/share/doc/selvaran/changelog.gz", "-rw-r--r--"},
       {"/usr/share/man/man1/selvaran.1.gz", "-rw-r--r--"},
       {"/usr/share/man/tr/man1/selvaran.1.gz", "-rw-r--r--"},

@@ -123,8 +123,7 @@ TEST_F(AnaFormMenüsü, KlavyeyleTümünüSeçVeKopyala) {
 }
 
 TEST_F(AnaFormMenüsü, KlavyeyleAçılanMenüOdaktakiKutuyuYazdırır) {
-  const QString neden = CupsPdfKuyruğunuHazırla();
-  if (!neden.isEmpty()) GTEST_SKIP() << neden.toStdString();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   AnaForm& f = Başlat();
   for (const auto& [i, tuş] : {std::pair{1, MenüTuşu}, std::pair{0, ShiftF10}}) {
     KlavyeyleOdakla(f, i);
@@ -186,8 +185,7 @@ TEST_F(AnaFormMenüsü, KopyalaSeçiliÜçSözcüğüAynenPanoyaKoyar) {
 }
 
 TEST_F(AnaFormMenüsü, YazdırBaşlığıKalınVeKutununTümMetniniVarsayılanYazıcıyaBasar) {
-  const QString neden = CupsPdfKuyruğunuHazırla();
-  if (!neden.isEmpty()) GTEST_SKIP() << neden.toStdString();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   AnaForm& f = Başlat();
   ASSERT_EQ(f.SureListesi->currentItem()->text(), QStringLiteral("Fatiha"));
   for (int i : {1, 0}) {

@@ -69,8 +69,7 @@ TEST_F(BulSonucuMenüsü, WordeYapıştırSeçilenSureninBaşlığıyla) {
 }
 
 TEST_F(BulSonucuMenüsü, YazdırSeçilenSureninBaşlığıVeTümAyetle) {
-  const QString neden = CupsPdfKuyruğunuHazırla();
-  if (!neden.isEmpty()) GTEST_SKIP() << neden.toStdString();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   QLineEdit anahtar(QStringLiteral("ibrahim"));
   auto pencere = PencereyiAç(anahtar, true);
   const BulSonucuDenetimleri& d = pencere->denetimler();
@@ -117,8 +116,7 @@ TEST_F(BulSonucuMenüsü, MenüTuşuVeShiftF10İmleçteAçarTümünüSeçVeKopya
 }
 
 TEST_F(BulSonucuMenüsü, KlavyeyleAçılanMenüKutuyuYazdırır) {
-  const QString neden = CupsPdfKuyruğunuHazırla();
-  if (!neden.isEmpty()) GTEST_SKIP() << neden.toStdString();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   QLineEdit anahtar(QStringLiteral("ibrahim"));
   auto pencere = PencereyiAç(anahtar, true);
   const BulSonucuDenetimleri& d = pencere->denetimler();

@@ -108,11 +108,15 @@ bool SoketYanıtVeriyor(const QByteArray& yol) {
 
 // cupsd in the foreground as this process's child; it is told to stop when this process ends,
 // however it ends.
+QString CupsdYolu() {
+  return QStandardPaths::findExecutable(QStringLiteral("cupsd"),
+                                        {"/usr/sbin", "/usr/local/sbin", "/sbin"});
+}
+
 class ÖzelZamanlayıcı {
  public:
   QString Başlat() {
-    const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"),
-                                                         {"/usr/sbin", "/usr/local/sbin", "/sbin"});
+    const QString cupsd = CupsdYolu();
     if (cupsd.isEmpty()) return QStringLiteral("cupsd is not installed");
     const QString cupsExec = QStringLiteral("/usr/lib/cups/daemon/cups-exec");
     if (!QFile::exists(cupsExec)) return cupsExec + " is missing";
@@ -122,7 +126,7 @@ class ÖzelZamanlayıcı {
     if (soket_.size() >= static_cast<qsizetype>(sizeof(sockaddr_un::sun_path)))
       return "the temporary folder's path is too long for a socket: " + kök;
     for (const char* alt :
-         {"bin/backend", "bin/daemon", "spool/temp", "log", "cache", "state", "ppd", "cikti"})
+         {"bin/backend", "bin/daemon", "spool/temp", "log", "cache", "state", "ppd", "cikti", "ev"})
       QDir(kök).mkpath(alt);
     // The scheduler runs its backends through its own helper, looked up under ServerBin.
     if (!QFile::link(cupsExec, kök + "/bin/daemon/cups-exec")) return "cannot link " + cupsExec;
@@ -237,6 +241,8 @@ bool BeklenenMetinMi(const QString& okunan, const QString& başlık, const QStri
 
 }  // namespace
 
+bool CupsZamanlayıcısıKurulu() { return !CupsdYolu().isEmpty(); }
+
 QString CupsPdfKuyruğunuHazırla() {
   auto& zamanlayıcı = Zamanlayıcı();
   if (!zamanlayıcı) {
@@ -248,6 +254,9 @@ QString CupsPdfKuyruğunuHazırla() {
     // A destination named in the environment would win over the scheduler's default.
     qputenv("CUPS_SERVER", zamanlayıcı->Soket());
     qputenv("CUPS_SERVERROOT", QFile::encodeName(zamanlayıcı->Kök()));
+    // The client also reads ~/.cups (a default destination in lpoptions wins over the
+    // scheduler's): an empty home of the scheduler's stands in for the user's.
+    qputenv("HOME", QFile::encodeName(zamanlayıcı->Kök() + QStringLiteral("/ev")));
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
   }

@@ -17,8 +17,20 @@
 inline const QSizeF KuyruğunKağıdı{595, 842};
 inline const QRectF KuyruğunBasılabilirAlanı{12, 12, 571, 818};
 
-// Empty when the queue is ready; otherwise why it cannot be (the caller skips).
+// Whether the scheduler's program is on this machine at all.
+bool CupsZamanlayıcısıKurulu();
+// Empty when the queue is ready; otherwise why it cannot be.  Settings of the user's own
+// (~/.cups) are not read: the process's home becomes a folder of the scheduler's.
 QString CupsPdfKuyruğunuHazırla();
+
+// At the start of a test that prints: skipped only when the scheduler's program is not
+// installed; a scheduler that cannot be started or answers wrongly fails the test.
+#define CUPS_PDF_KUYRUGU_GEREKLI()                                            \
+  do {                                                                        \
+    if (!CupsZamanlayıcısıKurulu()) GTEST_SKIP() << "cupsd is not installed"; \
+    const QString kuyrukHatası = CupsPdfKuyruğunuHazırla();                   \
+    if (!kuyrukHatası.isEmpty()) FAIL() << kuyrukHatası.toStdString();        \
+  } while (false)
 
 // Waits for a PDF received after `sonra` whose text is the heading, an empty line and then the
 // verse (line wrapping aside).  Returns an empty text when found, otherwise what the PDFs

@@ -18,7 +18,9 @@ const char* const Başlamayan = "#!/nonexistent/selvaran/interpreter\n";
 
 }  // namespace
 
-SofficeYedeği::SofficeYedeği(Tür tür) : eskiYol_(qgetenv("PATH")) {
+SofficeYedeği::SofficeYedeği(Tür tür)
+    : eskiYol_(qgetenv("PATH")), eskiÖnbellek_(qgetenv("XDG_CACHE_HOME")) {
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(önbellek_.path()));
   if (tür != Tür::Yok) {
     QFile komut(klasör_.filePath("soffice"));
     komut.open(QIODevice::WriteOnly);
@@ -31,7 +33,10 @@ SofficeYedeği::SofficeYedeği(Tür tür) : eskiYol_(qgetenv("PATH")) {
           QFile::encodeName(klasör_.path()) + (tür == Tür::Yok ? QByteArray() : ":" + eskiYol_));
 }
 
-SofficeYedeği::~SofficeYedeği() { qputenv("PATH", eskiYol_); }
+SofficeYedeği::~SofficeYedeği() {
+  qputenv("PATH", eskiYol_);
+  qputenv("XDG_CACHE_HOME", eskiÖnbellek_);
+}
 
 QStringList SofficeYedeği::ArgümanlarıBekle() const {
   QFile kayıt(klasör_.filePath("argumanlar"));

@@ -1,6 +1,7 @@
-// The files handed to the word processor: where they live, that they go with the program, and
-// what the word processor itself reads in them.
+// The files handed to the word processor: where they live, that they outlast the program until
+// a later start finds them old, and what the word processor itself reads in them.
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ QString SözcükleriSeç(ZenginMetinKutusu& kutu, int sayı) {
   return kutu.SelText();
 }
 
-TEST_F(WordAktarımKlasörü, DosyalarSürecinKendiKlasöründeSüreçBitinceGider) {
+TEST_F(WordAktarımKlasörü, DosyalarKullanıcınınÖnbelleğindeSüreçBitinceKalır) {
   SofficeYedeği soffice(SofficeYedeği::Tür::Kaydeden);
   AnaForm& f = Başlat();
   Tıkla(f.AyetMetniKutusu[0], f.SağMenü, Qt::LeftButton);
@@ -44,22 +45,21 @@ TEST_F(WordAktarımKlasörü, DosyalarSürecinKendiKlasöründeSüreçBitinceGid
   const QStringList argümanlar = soffice.ArgümanlarıBekle();
   ASSERT_EQ(argümanlar.size(), 3);
   const QString klasör = WordKlasörü();
-  ASSERT_FALSE(klasör.isEmpty());
-  EXPECT_EQ(QFileInfo(argümanlar[2]).absolutePath(), QFileInfo(klasör).absoluteFilePath());
+  EXPECT_EQ(klasör, soffice.ÖnbellekKlasörü() + "/Pirimtel/Selvaran");
+  EXPECT_EQ(QFileInfo(argümanlar[2]).absolutePath(), klasör);
   EXPECT_TRUE(QFileInfo::exists(argümanlar[2])) << "kept for the word processor to read";
   EXPECT_EQ(QFileInfo(klasör).permissions() & 0x0077, 0) << "no one else reads the exports";
   EXPECT_EQ(QFileInfo(argümanlar[2]).permissions() & 0x0077, 0);
-  EXPECT_EQ(QFileInfo(klasör).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
 
+  // The word processor may read the file after the program ended.
   SüreciBitir(0);  // the recorder stands in for the end itself
   EXPECT_EQ(bitişler_, std::vector<int>{0});
-  EXPECT_FALSE(QFileInfo::exists(klasör));
-  EXPECT_TRUE(WordKlasörü().isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(argümanlar[2]));
 }
 
-// The real end of the process, which runs no destructor, in a child of this one: it leaves
-// nothing in its temporary folder.
-TEST(WordKlasörüSüreçSonu, AnındaBitenSüreçHiçbirDosyaBırakmaz) {
+// The real end of the process, which runs no destructor, in a child of this one: nothing is
+// left in its temporary folder, and the export waits in the cache folder.
+TEST(WordKlasörüSüreçSonu, AnındaBitenSüreçGeçiciKlasördeHiçbirŞeyBırakmaz) {
   QTemporaryDir geçici;
   ASSERT_TRUE(geçici.isValid());
   SofficeYedeği soffice(SofficeYedeği::Tür::Kaydeden);
@@ -80,6 +80,37 @@ TEST(WordKlasörüSüreçSonu, AnındaBitenSüreçHiçbirDosyaBırakmaz) {
     qunsetenv("TMPDIR");
   EXPECT_EQ(QDir(geçici.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList());
+  EXPECT_EQ(QDir(soffice.ÖnbellekKlasörü() + "/Pirimtel/Selvaran")
+                .entryList({"selvaran-*.fodt"}, QDir::Files)
+                .size(),
+            1);
+}
+
+// A start removes the exports older than a day and nothing else.
+TEST(WordKlasörüTemizliği, BirGündenEskiAktarımlarSilinir) {
+  SofficeYedeği soffice(SofficeYedeği::Tür::Kaydeden);
+  const QString klasör = WordKlasörü();
+  ASSERT_FALSE(klasör.isEmpty());
+  const QDateTime şimdi = QDateTime::currentDateTime();
+  const struct {
+    const char* ad;
+    qint64 yaşSaniye;
+    bool kalır;
+  } dosyalar[] = {
+      {"selvaran-yeni.fodt", 60, true},         {"selvaran-dun.fodt", 23 * 3600, true},
+      {"selvaran-eski.fodt", 25 * 3600, false}, {"selvaran-cok-eski.fodt", 30 * 24 * 3600, false},
+      {"notlar.fodt", 30 * 24 * 3600, true},    {"selvaran-baska.txt", 30 * 24 * 3600, true},
+  };
+  for (const auto& d : dosyalar) {
+    QFile dosya(klasör + u'/' + QString::fromLatin1(d.ad));
+    ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+    dosya.write("x");
+    dosya.flush();  // a later write would stamp the file with the time of writing
+    ASSERT_TRUE(dosya.setFileTime(şimdi.addSecs(-d.yaşSaniye), QFileDevice::FileModificationTime));
+  }
+  EXPECT_EQ(EskiAktarımlarıSil(şimdi), 2);
+  for (const auto& d : dosyalar)
+    EXPECT_EQ(QFile::exists(klasör + u'/' + QString::fromLatin1(d.ad)), d.kalır) << d.ad;
 }
 
 // LibreOffice itself, without a window, turns the file it was handed into plain text.

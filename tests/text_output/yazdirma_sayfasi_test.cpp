@@ -30,10 +30,6 @@ const QString Yazdır = QStringLiteral("Yazdır");
 // The longest verse, under its heading: Bakara is revealed 87th and stands 2nd.
 const QString BakaraBaşlığı = QStringLiteral("Bakara (87/2)");
 
-#define KUYRUK_YOKSA_ATLA()                                              \
-  if (const QString neden = CupsPdfKuyruğunuHazırla(); !neden.isEmpty()) \
-  GTEST_SKIP() << neden.toStdString()
-
 void BakaraDeğiştir(AnaForm& f, int ayet) {
   const QList<QListWidgetItem*> bakara = f.SureListesi->findItems("Bakara", Qt::MatchExactly);
   ASSERT_EQ(bakara.size(), 1);
@@ -59,7 +55,7 @@ QString MenüdenYazdır(ZenginMetinKutusu* kutu, QMenu* menü, const QString& ba
 }
 
 TEST_F(AnaFormSayfası, EnUzunAyetHerKutudanOkunurBoyuttaBirkaçSatıraSığar) {
-  KUYRUK_YOKSA_ATLA();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   AnaForm& f = Başlat();
   BakaraDeğiştir(f, 282);
   for (int i : {0, 1}) {
@@ -80,7 +76,7 @@ TEST_F(AnaFormSayfası, EnUzunAyetHerKutudanOkunurBoyuttaBirkaçSatıraSığar) 
 }
 
 TEST_F(AnaFormSayfası, BoşKutuKalınBaşlığıVeBoşSatırıBasar) {
-  KUYRUK_YOKSA_ATLA();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   AnaForm& f = Başlat();
   Tıkla(f.AyetMetniKutusu[1], f.SağMenü, Qt::LeftButton);
   f.AyetMetniKutusu[1]->SetText(QString());
@@ -93,7 +89,7 @@ TEST_F(AnaFormSayfası, BoşKutuKalınBaşlığıVeBoşSatırıBasar) {
 }
 
 TEST_F(BulSonucuSayfası, KırmızıKalınBulgularKağıttaDüzBaşlıkYalnızcaKalın) {
-  KUYRUK_YOKSA_ATLA();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   QLineEdit anahtar(QStringLiteral("ibrahim"));
   auto pencere = PencereyiAç(anahtar, true);
   const BulSonucuDenetimleri& d = pencere->denetimler();
@@ -123,7 +119,7 @@ QString ÇözünürlükteBas(int dpi, const QString& başlık, const QString& me
 }
 
 TEST(YazdırmaÇözünürlüğü, HerÇözünürlükteAynıSayfa) {
-  KUYRUK_YOKSA_ATLA();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   const QString ayet = PaketMetinleri(1)[2][282];
   QList<BasılıSözcük> ilk;
   for (int dpi : {1200, 600, 300, 72}) {
@@ -147,7 +143,7 @@ TEST(YazdırmaÇözünürlüğü, HerÇözünürlükteAynıSayfa) {
 }
 
 TEST(YazdırmaSayfaları, UzunMetinSayfalaraBölünürHerSözcükKağıtta) {
-  KUYRUK_YOKSA_ATLA();
+  CUPS_PDF_KUYRUGU_GEREKLI();
   QStringList ayetler;
   for (int no = 275; no <= 286; ++no)
     ayetler << PaketMetinleri(1)[2][no] << PaketMetinleri(2)[2][no];
