@@ -337,9 +337,10 @@ TEST_F(AçılmışPaket, KılavuzSayfalarıUyarısızVeHerSeçeneğiAnlatır) {
           << başlık.toStdString();
     for (const QString& s : seçenekler) EXPECT_TRUE(metin.contains(s)) << s.toStdString();
     EXPECT_TRUE(metin.contains("--arapca"));
-    for (const char* yer : {"/usr/lib/selvaran/", ".config/Pirimtel/Selvaran.ini",
-                            ".local/share/Pirimtel/Selvaran/Zedoz", "XDG_CONFIG_HOME",
-                            "XDG_DATA_HOME", "WAYLAND_DISPLAY"})
+    for (const char* yer :
+         {"/usr/lib/selvaran/", ".config/Pirimtel/Selvaran.ini",
+          ".local/share/Pirimtel/Selvaran/kurulum-*/Zedoz", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+          "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"})
       EXPECT_TRUE(metin.contains(QString::fromLatin1(yer))) << yer;
 
     // man finds the page by the language it is asked in.
