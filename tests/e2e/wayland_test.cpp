@@ -1,8 +1,8 @@
 // The program on a Wayland desktop (weston's headless backend) with only WAYLAND_DISPLAY: the
 // real program started as a user starts it shows its main window natively; and the same
 // start-up in this process, on the compositor, answers a search, opens the settings dialog and
-// closes.  Weston has no input devices to drive, so this process types into its own windows;
-// the compositor's screen is checked in its screenshots.
+// the reading window, and closes.  Weston has no input devices to drive, so this process
+// types into its own windows; the compositor's screen is checked in its screenshots.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -27,6 +28,7 @@
 #include "ana_form_duzenegi.h"
 #include "ayar_deposu.h"
 #include "kurulum.h"
+#include "okuma_penceresi.h"
 #include "weston.h"
 
 namespace {
@@ -153,6 +155,21 @@ TEST_F(WaylandOturumu, AnaPencereAramayıYanıtlarAyarlarıAçarKapanır) {
       [](QWidget* p) { QTest::keyClick(p, Qt::Key_Escape); });
   EXPECT_TRUE(ayarlar.contains(QStringLiteral("Ayarlar"))) << ayarlar.toStdString();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // The reading window, a top-level of its own that the compositor places, with its Arabic text.
+  const QImage okumadanÖnce = Masaüstü->Görüntü(ÇıktıYolu(QStringLiteral("07-okumadan-once")));
+  // Shortcuts need an active window, which a desktop without a seat never gives: the menu's items.
+  f.OkumaPenceresiMenüsü->trigger();
+  QPointer<OkumaPenceresi> okuma = f.OkumaPenceresiNesnesi();
+  ASSERT_TRUE(okuma);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(okuma, BeklemeMs));
+  EXPECT_EQ(okuma->windowTitle(), QStringLiteral("Fatiha Suresi - Okuma"));
+  const QRect okumaAlanı =
+      GörününceyeKadarBekle(okumadanÖnce, okuma->size() * 9 / 10, QStringLiteral("08-okuma"));
+  EXPECT_GE(okumaAlanı.width(), okuma->width() * 9 / 10)
+      << "the reading window is not on the screen";
+  okuma->KapatMenüsü->trigger();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !okuma || !okuma->isVisible(); }, BeklemeMs));
 
   Kapat();
   EXPECT_EQ(bitişler_, std::vector<int>{0});
