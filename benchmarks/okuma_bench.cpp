@@ -1,6 +1,6 @@
-// The reading window: opening it on the longest sura until its first screen is painted, beside
-// a bare QTextDocument holding the same text laid out at the same width; changing the sura; a
-// verse jump; a zoom step.
+// The reading window: opening it on the longest sura with its two translations until its first
+// screen is painted, beside a bare QTextDocument holding the same text laid out at the same
+// width; changing the sura; a verse jump; a zoom step.
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -49,13 +49,15 @@ void açılışıÖlç(benchmark::State& durum) {
     // As the main window opens it: shown first, then told of its sura.
     pencere = std::make_unique<OkumaPenceresi>();
     pencere->resize(PencereBoyutu);
+    pencere->TürüGöster(MetinTürü::Arapça, false);  // the two translations only
     pencere->show();
     pencere->Göster(Bakara, 1);
     gösterilinceyeKadar(*pencere);
   };
   aç();
-  if (pencere->Belge().ayetler.size() != 286) {
-    durum.SkipWithError("the reading window does not hold Bakara");
+  if (pencere->Belge().ayetler.size() != 286 ||
+      pencere->Belge().ayetler[0].metinler.front().tür == MetinTürü::Arapça) {
+    durum.SkipWithError("the reading window does not hold Bakara's translations alone");
     return;
   }
   const QString metin = pencere->Belge().belge->toPlainText();
@@ -95,11 +97,12 @@ void arapçalıAçılışıÖlç(benchmark::State& durum) {
   hazırlan();
   std::unique_ptr<OkumaPenceresi> pencere;
   const auto aç = [&] {
+    // As the main window opens it: shown first, then told of its sura.
     pencere = std::make_unique<OkumaPenceresi>();
     pencere->resize(PencereBoyutu);
     pencere->TürüGöster(MetinTürü::Arapça, true);
-    pencere->Göster(Bakara, 1);
     pencere->show();
+    pencere->Göster(Bakara, 1);
     gösterilinceyeKadar(*pencere);
   };
   aç();
