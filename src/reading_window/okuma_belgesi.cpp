@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cmath>
 
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
@@ -108,6 +109,8 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
     imleç.insertText(EksikMetinUyarısı(eksik, sure.bilgi.ayetSayısı), uyarı);
   }
 
+  // The paragraphs' spacing in whole pixels: one at a fractional height leaves a background row
+  // between the current verse's marked lines.
   const double satırAralığı = biçim.punto * 0.9;
   const QTextCharFormat düz = Yazı(biçim);
   const QTextCharFormat numara = Yazı(biçim, true);
@@ -115,7 +118,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   sonuç.ayetler.reserve(sure.ayetler.size());
   for (const OkumaAyeti& ayet : sure.ayetler) {
     QTextBlockFormat ilk;
-    ilk.setTopMargin(satırAralığı);
+    ilk.setTopMargin(std::round(satırAralığı));
     imleç.insertBlock(ilk);
     AyetAralığı aralık{ayet.no, imleç.position(), 0, {}};
     // The number opens the first left-to-right text; a right-to-left text carries it in its
@@ -126,7 +129,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
       const MetinTürüTanımı& tanım = TürTanımı(m.tür);
       if (!ilkMetin) {
         QTextBlockFormat sonraki;
-        sonraki.setTopMargin(satırAralığı / 3);
+        sonraki.setTopMargin(std::round(satırAralığı / 3));
         sonraki.setIndent(numaraYazıldı ? 1 : 0);
         imleç.insertBlock(sonraki);
       }

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "bagimsiz_sayim.h"
@@ -39,6 +40,23 @@ void ÜsteKaydırılmış(const OkumaPenceresi& p, int yer) {
   }
 }
 
+// The pixel rows of a paragraph of the current verse that its mark leaves in the plain
+// background at the line's right end, as the screen shows them: any such row reads as a stripe.
+int İşaretsizSatırlar(const OkumaPenceresi& p, int konum) {
+  const QImage görüntü = p.Metin->viewport()->grab().toImage();
+  const QColor zemin = p.Metin->palette().color(QPalette::Base);
+  const QTextLayout* düzen = p.Metin->document()->findBlock(konum).layout();
+  const QPointF köşe = düzen->position() - QPointF(p.Metin->horizontalScrollBar()->value(),
+                                                   p.Metin->verticalScrollBar()->value());
+  const QTextLine ilk = düzen->lineAt(0);
+  const QTextLine son = düzen->lineAt(düzen->lineCount() - 1);
+  const int x = qFloor(köşe.x() + ilk.x() + ilk.width()) - 1;
+  int boş = 0;
+  for (int y = qCeil(köşe.y() + ilk.y()); y < qFloor(köşe.y() + son.y() + son.height()); ++y)
+    if (y >= 0 && y < görüntü.height() && görüntü.pixelColor(x, y) == zemin) ++boş;
+  return boş;
+}
+
 TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) {
   OkumaPenceresi& p = Aç(GetParam());
   EXPECT_EQ(p.Sure(), 1) << "opens on the main window's sura";
@@ -59,6 +77,9 @@ TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) 
   EXPECT_EQ(işaretler.size(), yer.metinler.size()) << "one a paragraph";
   EXPECT_EQ(işaretler.front().cursor.selectionStart(), yer.başlangıç);
   EXPECT_EQ(işaretler.back().cursor.selectionEnd(), yer.bitiş + 1);
+  for (const MetinAralığı& m : yer.metinler)
+    EXPECT_EQ(İşaretsizSatırlar(p, m.başlangıç), 0)
+        << "a stripe in the mark of text kind " << static_cast<int>(m.tür);
   // The first verse comes with the sura's heading.
   AnaPenceredeSeç("Bakara", 1);
   EXPECT_EQ(p.Metin->verticalScrollBar()->value(), 0);
