@@ -207,6 +207,9 @@ int main(int argc, char** argv) {
     Masaüstü = weston.get();
     Masaüstü->boşMasaüstü().save(ÇıktıYolu(QStringLiteral("00-bos-masaustu")));
   }
+  // Settings, caches and (without weston) the runtime folder of this process go to a throwaway
+  // place, as in every test program.
+  QTemporaryDir ev;
   if (weston) {
     const QProcessEnvironment ortam = weston->ortam();
     for (const char* ad : {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
@@ -217,9 +220,8 @@ int main(int argc, char** argv) {
     qputenv("QT_IM_MODULE", "none");
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ev.path()));
   }
-  // Settings and caches of this process go to a throwaway place, as in every test program.
-  QTemporaryDir ev;
   qputenv("HOME", QFile::encodeName(ev.path()));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(ev.path() + "/.cache"));
   QStandardPaths::setTestModeEnabled(true);
