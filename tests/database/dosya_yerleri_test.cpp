@@ -35,6 +35,8 @@ int BaşkaKullanıcıOlarak(const std::function<int()>& iş) {
   const pid_t çocuk = fork();
   if (çocuk == 0) {
     qputenv("HOME", QFile::encodeName(ev.path()));
+    // The user's places follow the user's home, not this process's.
+    for (const char* ad : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"}) qunsetenv(ad);
     if (::setgid(BaşkaKullanıcı) != 0 || ::setuid(BaşkaKullanıcı) != 0) _exit(99);
     int kod = 98;
     try {

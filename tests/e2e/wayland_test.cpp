@@ -29,6 +29,7 @@
 #include "ayar_deposu.h"
 #include "kurulum.h"
 #include "okuma_penceresi.h"
+#include "ozel_ev.h"
 #include "weston.h"
 
 namespace {
@@ -200,6 +201,9 @@ TEST(WaylandProgramı, YalnızcaWaylandİleAnaPenceresiniGösterir) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Settings, caches and (without weston) the runtime folder of this process go to a throwaway
+  // place, as in every test program; weston too runs in it.
+  const ÖzelEv ev;
   // Listing the tests needs no desktop.
   std::unique_ptr<Weston> weston;
   if (!::testing::GTEST_FLAG(list_tests) && Weston::VarMı()) {
@@ -207,9 +211,6 @@ int main(int argc, char** argv) {
     Masaüstü = weston.get();
     Masaüstü->boşMasaüstü().save(ÇıktıYolu(QStringLiteral("00-bos-masaustu")));
   }
-  // Settings, caches and (without weston) the runtime folder of this process go to a throwaway
-  // place, as in every test program.
-  QTemporaryDir ev;
   if (weston) {
     const QProcessEnvironment ortam = weston->ortam();
     for (const char* ad : {"WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"})
@@ -220,11 +221,8 @@ int main(int argc, char** argv) {
     qputenv("QT_IM_MODULE", "none");
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ev.path()));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ev.yol()));
   }
-  qputenv("HOME", QFile::encodeName(ev.path()));
-  qputenv("XDG_CACHE_HOME", QFile::encodeName(ev.path() + "/.cache"));
-  QStandardPaths::setTestModeEnabled(true);
   int sonuç = 0;
   {
     QApplication uygulama(argc, argv);
