@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "arapca_ayet.h"
+
 struct _FcConfig;
 
 // "Amiri Quran" when fontconfig has it; otherwise the family fontconfig would choose for Arabic
@@ -11,4 +13,3 @@ struct _FcConfig;
 // covers Arabic.  Silent either way.  yapılandırma: a fontconfig configuration of the caller's,
 // or the current one.
 QString ArapçaYazıTipiAilesi(_FcConfig* yapılandırma = nullptr);
-inline constexpr const char* AmiriQuran = "Amiri Quran";

@@ -35,7 +35,11 @@ bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı)
     kalem.setPen(Qt::black);
     kalem.drawText(alan, Qt::AlignHCenter | Qt::AlignBottom, QString::number(sayfa));
   };
-  SayfalaraBas(*belge.belge, yazıcı, ayak);
+  // A verse's texts stay on one page, and the heading with the first verse.
+  QList<BelgeAralığı> bölünmezler;
+  for (const AyetAralığı& ayet : belge.ayetler)
+    bölünmezler << BelgeAralığı{bölünmezler.isEmpty() ? 0 : ayet.başlangıç, ayet.bitiş};
+  SayfalaraBas(*belge.belge, yazıcı, ayak, bölünmezler);
   return yazıcı.printerState() != QPrinter::Error;
 }
 

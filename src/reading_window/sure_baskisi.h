@@ -1,8 +1,8 @@
 #pragma once
 
 // The whole sura on paper: the printer's paper with 20 mm margins, the heading on the first
-// page, every verse with its number and shown texts at the reading size (10 to 14 pt), and the
-// page number at each page's foot.
+// page, every verse with its number and shown texts at the reading size (10 to 14 pt), each on
+// one page when it fits, and the page number at each page's foot.
 
 #include <QString>
 

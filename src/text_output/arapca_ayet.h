@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The Quran font the Arabic text asks for first, on the screen and in files for other programs.
+inline constexpr const char* AmiriQuran = "Amiri Quran";
+
 // The number in Arabic-Indic digits (٠١٢٣٤٥٦٧٨٩), most significant first.
 QString ArapçaRakamlarla(int sayı);
 // U+06DD followed by the number's digits.

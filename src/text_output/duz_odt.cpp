@@ -4,6 +4,8 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#include "arapca_ayet.h"
+
 namespace {
 
 const QString Ofis = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
@@ -12,7 +14,7 @@ const QString Stil = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:style
 const QString Fo = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0");
 const QString Svg = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0");
 const QString ArapçaStili = QStringLiteral("Arapca");
-const QString ArapçaYazıTipi = QStringLiteral("Amiri Quran");
+const QString ArapçaYazıTipi = QString::fromLatin1(AmiriQuran);
 
 bool XmlKarakteriMi(char32_t c) {
   return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||

@@ -2,6 +2,7 @@
 
 // Printing a verse box's whole text under the sura heading, straight to the default printer.
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,14 @@ struct SayfaAyağı {
   std::function<void(QPainter&, const QRectF&, int sayfa, int sayfaSayısı)> çiz;
 };
 
+// A stretch of a document: its first character's position and the position just after its last.
+struct BelgeAralığı {
+  int başlangıç;
+  int bitiş;
+};
+
 // The document on the printer's pages at its own point sizes, wrapped within the printable
-// width and paginated, the same page whatever the printer's resolution.
-void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı, const SayfaAyağı& ayak = {});
+// width and paginated, the same page whatever the printer's resolution.  Each of bölünmezler
+// that fits on a page is printed on one.
+void SayfalaraBas(const QTextDocument& belge, QPrinter& yazıcı, const SayfaAyağı& ayak = {},
+                  const QList<BelgeAralığı>& bölünmezler = {});

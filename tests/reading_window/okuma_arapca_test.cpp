@@ -53,10 +53,11 @@ TEST_F(OkumaArapça, ParagraflarSağdanSolaAmiriQuranİleDahaBüyük) {
       ASSERT_GT(düzen->lineCount(), 0);
       for (int i = 0; i < düzen->lineCount(); ++i) {
         const QTextLine satır = düzen->lineAt(i);
-        const QRectF yazı = satır.naturalTextRect();
-        EXPECT_NEAR(yazı.right(), satır.x() + satır.width(), 1.5) << sure << " line " << i;
-        if (yazı.width() < satır.width() / 2)
-          EXPECT_GT(yazı.left(), satır.x() + satır.width() / 2) << sure << " line " << i;
+        const QRectF kutu = satır.naturalTextRect();
+        EXPECT_NEAR(kutu.right(), satır.x() + satır.width(), 1.5) << sure << " line " << i;
+        if (kutu.width() < satır.width() / 2) {
+          EXPECT_GT(kutu.left(), satır.x() + satır.width() / 2) << sure << " line " << i;
+        }
       }
     }
   }

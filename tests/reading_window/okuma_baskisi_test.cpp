@@ -32,6 +32,15 @@ class SureBaskısı : public OkumaDüzeneği {
 constexpr double Kenar = 20 / 25.4 * 72;  // 20 mm in points
 constexpr double Pay = 0.75;              // a glyph's box may reach a little past its line
 
+bool ArapçaMı(const QString& metin) {
+  return std::any_of(metin.begin(), metin.end(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x08A0 && u <= 0x08FF) ||
+           (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) ||
+           c.category() == QChar::Mark_NonSpacing;
+  });
+}
+
 // Every check a printed sura must pass; returns the page count.
 int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağıt) {
   const BasılıBelge belge = BasılıBelgeyiOku(pdf);
@@ -48,14 +57,7 @@ int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağı
   // here rather than by their boxes.
   QString hata;
   EXPECT_EQ(KenardaMürekkepOlanSayfalar(pdf, Kenar, hata), QList<int>{}) << hata.toStdString();
-  const auto arapça = [](const QString& metin) {
-    return std::any_of(metin.begin(), metin.end(), [](QChar c) {
-      const char16_t u = c.unicode();
-      return (u >= 0x0600 && u <= 0x06FF) || (u >= 0x08A0 && u <= 0x08FF) ||
-             (u >= 0xFB50 && u <= 0xFDFF) || (u >= 0xFE70 && u <= 0xFEFF) ||
-             c.category() == QChar::Mark_NonSpacing;
-    });
-  };
+  const auto arapça = ArapçaMı;
   QList<BasılıSözcük> arapçaSözcükler;
   for (const BasılıSözcük& s : belge.sözcükler) {
     if (arapça(s.metin)) {
@@ -99,7 +101,9 @@ int SayfalarıDenetle(const QString& pdf, const OkumaSuresi& sure, QSizeF kağı
   for (const OkumaAyeti& ayet : sure.ayetler)
     for (const GösterilenMetin& m : ayet.metinler) {
       arapçaVar = arapçaVar || m.tür == MetinTürü::Arapça;
-      if (!TürTanımı(m.tür).sağdanSola) EXPECT_TRUE(okunan.contains(Bitişik(m.metin))) << ayet.no;
+      if (!TürTanımı(m.tür).sağdanSola) {
+        EXPECT_TRUE(okunan.contains(Bitişik(m.metin))) << ayet.no;
+      }
     }
   // The Arabic text set from the right margin, within an em of it.  (Its words' boxes are too
   // rough to follow line by line: a letter under a raised mark is boxed at the mark's height,
@@ -205,6 +209,41 @@ TEST_F(SureBaskısı, CtrlPVarsayılanYazıcıdaAynıSayfalarıBasar) {
             BasılıBelgeyiOku(klasör.filePath("yasin.pdf")).sayfalar.size())
       << "the file holds the printer's pages";
   EXPECT_TRUE(mesajlar_.empty());
+}
+
+// A verse opens with its Arabic text when that is shown, else with its number, and closes with
+// a translation: a page that opens otherwise, or closes on the Arabic text, has a verse split.
+TEST_F(SureBaskısı, AyetSayfaSonundaBölünmez) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Al-i İmran", 1);
+  QTemporaryDir klasör;
+  for (const bool arapçaİle : {true, false}) {
+    p.TürüGöster(MetinTürü::Arapça, arapçaİle);
+    const QString yol = klasör.filePath(arapçaİle ? "arapcali.pdf" : "cevirili.pdf");
+    ASSERT_TRUE(SureyiPdfeYaz(p.İçerik(), p.Punto(), yol));
+    const BasılıBelge belge = BasılıBelgeyiOku(yol);
+    ASSERT_TRUE(belge.hata.isEmpty()) << belge.hata.toStdString();
+    ASSERT_GT(belge.sayfalar.size(), 10);
+    for (int sayfa = 1; sayfa < belge.sayfalar.size(); ++sayfa) {
+      // The page number stands below the body.
+      const double gövdeAltı = belge.sayfalar[sayfa].height() - Kenar - 15;
+      QList<BasılıSözcük> gövde;
+      for (const BasılıSözcük& s : belge.sözcükler)
+        if (s.sayfa == sayfa && s.kutu.top() < gövdeAltı) gövde << s;
+      ASSERT_FALSE(gövde.isEmpty()) << "page " << sayfa + 1;
+      const auto üstte = std::min_element(
+          gövde.begin(), gövde.end(),
+          [](const auto& a, const auto& b) { return a.kutu.top() < b.kutu.top(); });
+      const auto altta = std::max_element(
+          gövde.begin(), gövde.end(),
+          [](const auto& a, const auto& b) { return a.kutu.bottom() < b.kutu.bottom(); });
+      const bool numarayla = QRegularExpression("^\\d+\\.$").match(üstte->metin).hasMatch();
+      EXPECT_TRUE(arapçaİle ? ArapçaMı(üstte->metin) : numarayla)
+          << "page " << sayfa + 1 << " opens with " << üstte->metin.toStdString();
+      EXPECT_FALSE(ArapçaMı(altta->metin))
+          << "page " << sayfa + 1 << " closes with " << altta->metin.toStdString();
+    }
+  }
 }
 
 }  // namespace
