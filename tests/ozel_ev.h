@@ -1,7 +1,7 @@
 #pragma once
 
-// A test process's own home: settings, caches, data and the session bus of the user stay out of
-// reach of the process and of every program it starts.
+// A test process's own home: settings, caches, data, the runtime folder and the session bus of
+// the user stay out of reach of the process and of every program it starts.
 
 #include <QTemporaryDir>
 

@@ -201,8 +201,8 @@ TEST(WaylandProgramı, YalnızcaWaylandİleAnaPenceresiniGösterir) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  // Settings, caches and (without weston) the runtime folder of this process go to a throwaway
-  // place, as in every test program; weston too runs in it.
+  // Settings, caches and the runtime folder of this process go to a throwaway place, as in every
+  // test program; weston too runs in it, with a runtime folder of its own.
   const ÖzelEv ev;
   // Listing the tests needs no desktop.
   std::unique_ptr<Weston> weston;
@@ -221,7 +221,6 @@ int main(int argc, char** argv) {
     qputenv("QT_IM_MODULE", "none");
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(ev.yol()));
   }
   int sonuç = 0;
   {
