@@ -105,10 +105,7 @@ QProcessEnvironment KuruluKopya::ortam(const Kullanıcı& kullanıcı,
   o.insert(QStringLiteral("HOME"), kullanıcı.ev());
   o.insert(QStringLiteral("XDG_RUNTIME_DIR"), kullanıcı.ev() + QStringLiteral("/calisma"));
   o.insert(QStringLiteral("TMPDIR"), kullanıcı.ev() + QStringLiteral("/gecici"));
-  // These users have no session bus.  Without an address Qt's bus thread forks to start one
-  // (dbus-launch), and a child forked from a busy process could hang before it ran it, holding
-  // the start up; an address that refuses at once stands for "no bus".
-  o.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+  // (No session bus: the test process's own "disabled:" address goes along.)
   // Under the sanitizers the leak suppressions must be readable by the user: a copy goes along
   // in the user's home.
   QString sızıntı = o.value(QStringLiteral("LSAN_OPTIONS"));
