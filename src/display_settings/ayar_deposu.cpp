@@ -111,10 +111,14 @@ struct Depo {
 
   // Once a run: a reader who closes on a full disk hears it, and not at every value again.
   void bildir(const YazımSonucu& sonuç) {
-    qWarning("Ayarlar kaydedilemedi (%s): %s", qUtf8Printable(yol), qUtf8Printable(sonuç.ayrıntı));
-    if (sonuç.durum != YazımDurumu::YerYok || uyarıldı || sessiz) return;
+    const bool yerYok = sonuç.durum == YazımDurumu::YerYok;
+    const QString cümle =
+        yerYok ? QString::fromUtf8(DiskDoluMesajı) : QStringLiteral("Ayarlar kaydedilemedi");
+    qWarning("%s (%s: %s)", qUtf8Printable(cümle), qUtf8Printable(yol),
+             qUtf8Printable(sonuç.ayrıntı));
+    if (!yerYok || uyarıldı || sessiz) return;
     uyarıldı = true;
-    MesajKutusuGöster(MesajSimgesi::Kritik, QString::fromUtf8(DiskDoluMesajı));
+    MesajKutusuGöster(MesajSimgesi::Kritik, cümle);
   }
 };
 
