@@ -7,10 +7,11 @@
 
 namespace {
 
-MotorHatası grupAçılamadı() {
+MotorHatası grupAçılamadı(const QString& ayrıntı = {}) {
   return MotorHatası(HataNo::ÇalışmaGrubuAçılamadı,
                      "Çalışma grubu bilgi dosyası eksik, bozuk ya da başka bir kullanıcı "
-                     "tarafından özel olarak açılmış.");
+                     "tarafından özel olarak açılmış.",
+                     ayrıntı);
 }
 
 std::unique_ptr<SqliteBağlantısı> grubuAç(const QString& yol) {
@@ -29,6 +30,11 @@ QString parolaÖzetiOku(const SqliteBağlantısı& grup, const QString& kullanı
 
 }  // namespace
 
+bool HasarMı(const MotorHatası& hata) {
+  const int n = hata.numara();
+  return n != HataNo::DosyaKullanımda && n != HataNo::DiskDolu && n != HataNo::DiskGirdiÇıktı;
+}
+
 VeriMotoru& Motor() {
   static VeriMotoru motor;
   return motor;
@@ -42,9 +48,10 @@ std::unique_ptr<ÇalışmaAlanı> VeriMotoru::CreateWorkspace(const QString&, co
     grup = grubuAç(sistemVeritabanı_);
     özet = parolaÖzetiOku(*grup, kullanıcı);
   } catch (const MotorHatası& hata) {
-    // A file another process is writing is waited for, then reported as busy: it is no damage.
-    if (hata.numara() == HataNo::DosyaKullanımda) throw;
-    throw grupAçılamadı();
+    // A file another process is writing is waited for, then reported as busy; a full or failing
+    // disk is reported as it is: none of them is damage.
+    if (!HasarMı(hata)) throw;
+    throw grupAçılamadı(hata.ayrıntı());
   }
   if (!ParolaDoğruMu(özet, parola))
     throw MotorHatası(HataNo::GeçersizHesap, "Geçerli bir hesap adı ya da parola değil.");

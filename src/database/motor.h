@@ -92,6 +92,10 @@ class VeriMotoru {
 // The process's engine.
 VeriMotoru& Motor();
 
+// Whether a failure on a file may come from the file's damage: a busy file, a full disk or a
+// failing disk are the machine's trouble, and remaking the file would not help.
+bool HasarMı(const MotorHatası& hata);
+
 class KayıtKümesi;
 
 class Veritabanı {
