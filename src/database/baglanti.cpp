@@ -27,6 +27,10 @@ QString& AçıkProgramKlasörü() {
 std::unique_ptr<ÇalışmaAlanı> hesapAdımları(const Kimlik& kimlik) {
   auto yönetici = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
   Hesaplar& hesaplar = yönetici->Users();
+  if (yönetici->yalnızOkunur()) {
+    qWarning("Disk dolu: program hesabı eklenmeden sürüyor");
+    return yönetici;
+  }
   if (!hesaplar.Adlar().contains(kimlik.programHesabı)) {
     Hesap hesap = yönetici->CreateUser(kimlik.programHesabı);
     hesap.PID = kimlik.programPID;

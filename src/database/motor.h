@@ -44,13 +44,16 @@ class Hesaplar {
 // A logged-on connection to the workgroup.
 class ÇalışmaAlanı {
  public:
-  ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı, std::unique_ptr<SqliteBağlantısı> grup);
+  ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı, std::unique_ptr<SqliteBağlantısı> grup,
+               bool yalnızOkunur = false);
   ~ÇalışmaAlanı();
   ÇalışmaAlanı(const ÇalışmaAlanı&) = delete;
   ÇalışmaAlanı& operator=(const ÇalışmaAlanı&) = delete;
 
   const QString& kullanıcı() const { return kullanıcı_; }
   const QString& çalışmaGrubu() const { return çalışmaGrubu_; }
+  // Logged on while the disk was full: the workgroup is read as it lies and cannot change.
+  bool yalnızOkunur() const { return yalnızOkunur_; }
 
   Hesaplar& Users() { return hesaplar_; }
   Hesap CreateUser(const QString& ad) const { return Hesap{ad, {}, {}}; }
@@ -66,6 +69,7 @@ class ÇalışmaAlanı {
  private:
   friend class Hesaplar;
   SqliteBağlantısı& grup() const;
+  bool yalnızOkunur_;
   std::unique_ptr<SqliteBağlantısı> grup_;
   QString çalışmaGrubu_;
   QString kullanıcı_;

@@ -1,5 +1,9 @@
 #include "sqlite_tutamagi.h"
 
+#include <QFileInfo>
+
+#include "guvenli_yazim.h"
+
 namespace {
 
 QString mesaj(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
@@ -8,6 +12,16 @@ QString mesaj(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) :
 
 MotorHatası SqliteHatası(sqlite3* db, int kod) {
   const QString iç = mesaj(db);
+  // SQLite reports a disk that filled while it wrote as an I/O error too.
+  if ((kod & 0xff) == SQLITE_FULL ||
+      ((kod & 0xff) == SQLITE_IOERR && db && YerYokHatasıMı(sqlite3_system_errno(db)))) {
+    const char* dosya = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!dosya || !*dosya) return MotorHatası(HataNo::DiskDolu, "Diskte yeterli boş alan yok.", iç);
+    const QFileInfo bilgi(QString::fromUtf8(dosya));
+    return MotorHatası(
+        HataNo::DiskDolu,
+        DiskDoluAçıklaması("'" + bilgi.fileName() + "' dosyası", bilgi.absolutePath()), iç);
+  }
   switch (kod & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
@@ -23,8 +37,6 @@ MotorHatası SqliteHatası(sqlite3* db, int kod) {
     case SQLITE_PERM:
     case SQLITE_AUTH:
       return MotorHatası(HataNo::İzinYok, "Bu işlem için izniniz yok.", iç);
-    case SQLITE_FULL:
-      return MotorHatası(HataNo::DiskDolu, "Diskte yeterli boş alan yok.", iç);
     case SQLITE_IOERR:
       return MotorHatası(HataNo::DiskGirdiÇıktı, "Diske okuma ya da yazma sırasında hata oluştu.",
                          iç);
