@@ -27,23 +27,6 @@ std::optional<std::pair<Birim, QString>> BirimAdıVeNo(const QString& metin) {
   return std::nullopt;
 }
 
-std::optional<GitmeHedefi> BirimeGit(Birim birim, const QString& numara,
-                                     const MushafYerleri& yerler, QString& hata) {
-  const int sayı = yerler.BirimSayısı(birim);
-  const QString ad = birim == Birim::Cüz ? QStringLiteral("Cüz") : QStringLiteral("Sayfa");
-  if (sayı == 0) {
-    hata = QStringLiteral("Bu veri dosyasında cüz ve sayfa bilgisi yok.");
-    return std::nullopt;
-  }
-  const int no = RakamlıSayı(numara);
-  const std::optional<BirimAralığı> aralık = yerler.Aralık(birim, no);
-  if (!aralık) {
-    hata = QStringLiteral("%1 numarası 1 ile %2 arasında olmalı: %3").arg(ad).arg(sayı).arg(numara);
-    return std::nullopt;
-  }
-  return GitmeHedefi{aralık->ilk, birim, no};
-}
-
 // "Bakara 255", "Ta Ha 5", "2 255": a name or number, a blank, then the verse, as "Bakara:255".
 QString İkiNoktalı(const QString& metin) {
   static const QRegularExpression biçim(QStringLiteral("^(.*\\S)\\s+(\\d+)$"));
@@ -53,6 +36,23 @@ QString İkiNoktalı(const QString& metin) {
 }
 
 }  // namespace
+
+std::optional<BirimAralığı> BirimiBul(Birim birim, const QString& numara,
+                                      const MushafYerleri& yerler, QString& hata) {
+  const int sayı = yerler.BirimSayısı(birim);
+  if (sayı == 0) {
+    hata = QStringLiteral("Bu veri dosyasında cüz ve sayfa bilgisi yok.");
+    return std::nullopt;
+  }
+  const std::optional<BirimAralığı> aralık =
+      yerler.Aralık(birim, RakamlıSayı(LatinRakamlarla(numara)));
+  if (!aralık)
+    hata = QStringLiteral("%1 numarası 1 ile %2 arasında olmalı: %3")
+               .arg(birim == Birim::Cüz ? QStringLiteral("Cüz") : QStringLiteral("Sayfa"))
+               .arg(sayı)
+               .arg(numara);
+  return aralık;
+}
 
 QString LatinRakamlarla(const QString& metin) {
   QString sonuç = metin;
@@ -70,8 +70,11 @@ std::optional<GitmeHedefi> GitmeİfadesiniOku(const QString& metin, const QList<
     hata = Anlaşılamadı(metin);
     return std::nullopt;
   }
-  if (const auto birim = BirimAdıVeNo(yazılan))
-    return BirimeGit(birim->first, birim->second, yerler, hata);
+  if (const auto birim = BirimAdıVeNo(yazılan)) {
+    const std::optional<BirimAralığı> aralık = BirimiBul(birim->first, birim->second, yerler, hata);
+    if (!aralık) return std::nullopt;
+    return GitmeHedefi{aralık->ilk, birim->first, RakamlıSayı(birim->second)};
+  }
 
   QString referansHatası;
   const std::optional<AyetReferansı> referans =

@@ -22,5 +22,10 @@ struct GitmeHedefi {
 std::optional<GitmeHedefi> GitmeİfadesiniOku(const QString& metin, const QList<SureAdı>& adlar,
                                              const MushafYerleri& yerler, QString& hata);
 
+// The verses of cüz or page numara (as written), or nothing with a Turkish message naming the
+// valid range.
+std::optional<BirimAralığı> BirimiBul(Birim birim, const QString& numara,
+                                      const MushafYerleri& yerler, QString& hata);
+
 // The text with every Arabic-Indic digit (٠-٩, ۰-۹) written as its Latin digit.
 QString LatinRakamlarla(const QString& metin);

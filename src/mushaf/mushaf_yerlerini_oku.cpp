@@ -1,6 +1,8 @@
+#include "ayet_referansi.h"
 #include "baglanti.h"
 #include "motor.h"
 #include "mushaf_yerleri.h"
+#include "sorgular.h"
 
 namespace {
 
@@ -41,4 +43,14 @@ MushafYerleri MushafYerleriniOku() {
       sayılar, AyetleriOku(QStringLiteral("CuzBaslangiclari"), QStringLiteral("[Cuz]")),
       AyetleriOku(QStringLiteral("SayfaBaslangiclari"), QStringLiteral("[Sayfa]")),
       AyetleriOku(QStringLiteral("SecdeAyetleri"), QStringLiteral("[KurandakiSirasi], [AyetNo]")));
+}
+
+QList<SureAdı> SureAdlarınıOku() {
+  QList<SureAdı> adlar;
+  auto sureler = KuranVeritabanı->OpenRecordset(KurandakiSırayaGöreSurelerSorgusu());
+  for (; !sureler->Eof(); sureler->MoveNext())
+    adlar.append({sureler->AlanSayı(QStringLiteral("KurandakiSirasi")),
+                  sureler->Alan(QStringLiteral("SureAdi"))});
+  sureler->Close();
+  return adlar;
 }

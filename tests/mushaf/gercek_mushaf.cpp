@@ -2,8 +2,6 @@
 
 #include "baglanti.h"
 #include "kimlik.h"
-#include "motor.h"
-#include "sorgular.h"
 #include "veri_kopyasi.h"
 
 namespace {
@@ -17,11 +15,7 @@ const Okunan& Oku() {
   static const Okunan okunan = [] {
     VeriKopyası kopya;
     BağlantıyıAç(kopya.klasör(), KimlikOku(kopya.yol(KimlikDosyasıAdı)));
-    Okunan o{MushafYerleriniOku(), {}};
-    auto sureler = KuranVeritabanı->OpenRecordset(KurandakiSırayaGöreSurelerSorgusu());
-    for (; !sureler->Eof(); sureler->MoveNext())
-      o.adlar.append({sureler->AlanSayı("KurandakiSirasi"), sureler->Alan("SureAdi")});
-    sureler->Close();
+    Okunan o{MushafYerleriniOku(), SureAdlarınıOku()};
     BağlantıyıKapat(EtkinKimlik());
     return o;
   }();
