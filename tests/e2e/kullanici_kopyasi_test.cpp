@@ -12,6 +12,8 @@
 #include "dolu_disk.h"
 #include "dosya_yerleri.h"
 #include "duzenek.h"
+#include "kimlik.h"
+#include "motor.h"
 
 namespace {
 QByteArray Özet(const QString& yol) {
@@ -178,3 +180,36 @@ TEST_P(YanlışTürdeDosya, BeklemezAdınıSöyler) {
 
 INSTANTIATE_TEST_SUITE_P(, YanlışTürdeDosya, ::testing::ValuesIn(YanlışTürler),
                          [](const auto& bilgi) { return std::string(bilgi.param.ad); });
+
+namespace {
+class BozukKullanıcıKopyası : public KullanıcıKopyası, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+// One flipped byte of the copy's header (18: the engine would only read it; 20: its pages'
+// reserved space) once blocked every start.  The copy is remade and the next start works.
+TEST_P(BozukKullanıcıKopyası, SonrakiBaşlangıçÇalışır) {
+  const QString kopya = klasör_ + QStringLiteral("/Zedoz");
+  {
+    QFile dosya(kopya);
+    ASSERT_TRUE(dosya.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(dosya.seek(GetParam()));
+    char bayt = 0;
+    ASSERT_TRUE(dosya.getChar(&bayt));
+    ASSERT_TRUE(dosya.seek(GetParam()));
+    ASSERT_TRUE(dosya.putChar(static_cast<char>(~bayt)));
+  }
+  auto program = kurulum_->Başlat(*ekran_, ortam_, {}, QProcess::ForwardedOutputChannel);
+  const QString kutu = BitirVeyaKapat(*program);
+  const QString günlük = QString::fromUtf8(program->readAllStandardError());
+  EXPECT_TRUE(kutu.isEmpty()) << "a message: " << günlük.toStdString();
+  EXPECT_EQ(program->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program->exitCode(), 0) << BitişMetni(*program);
+  const Kimlik kimlik = KimlikOku(kurulum_->yol(QString::fromUtf8(KimlikDosyasıAdı)));
+  Motor().SetSystemDB(kopya);
+  auto alan = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası);
+  EXPECT_EQ(alan->Users().Adlar(), YerleşikHesaplar()) << "the copy is not the installed one";
+  alan->Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(, BozukKullanıcıKopyası, ::testing::Values(18, 20),
+                         [](const auto& bilgi) { return "Bayt" + std::to_string(bilgi.param); });
