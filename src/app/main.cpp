@@ -7,8 +7,10 @@
 
 #include "ana_form.h"
 #include "baslatma_kipi.h"
+#include "depo_acilisi.h"
 #include "giris_modulu.h"
 #include "komut_satiri_arama.h"
+#include "okuyucu_komutu.h"
 #include "word_aktarimi.h"
 #include "xdg_klasorleri.h"
 
@@ -19,6 +21,14 @@ int KomutSatırındanAra(int argc, char** argv) {
   QTextStream çıktı(stdout);
   QTextStream hata(stderr);
   return KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata);
+}
+
+// `selvaran --disa-aktar`, `--ice-aktar` and `--yer-imleri` work on the reader's own store.
+int OkuyucuVerisiKomutu(int argc, char** argv) {
+  QCoreApplication uygulama(argc, argv);
+  QTextStream çıktı(stdout);
+  QTextStream hata(stderr);
+  return OkuyucuKomutu(QCoreApplication::arguments().mid(1), çıktı, hata, OkuyucuDeposuYolu());
 }
 
 // Every window of the program bears its icon, at each size it was rendered in; the menu entry
@@ -36,6 +46,7 @@ int main(int argc, char** argv) {
   // Before Qt or the program looks a folder up: a relative folder would follow the working one.
   XdgDeğişkenleriniAyıkla();
   // Decided before Qt reads the arguments: a wrong one gets the usage, not a silent window.
+  if (OkuyucuKomutuMu(ProgramArgümanları(argc, argv))) return OkuyucuVerisiKomutu(argc, argv);
   const Başlatma başlatma = BaşlatmaKipiniBul(ProgramArgümanları(argc, argv));
   if (başlatma.kip == BaşlatmaKipi::KomutSatırı) return KomutSatırındanAra(argc, argv);
   if (başlatma.kip != BaşlatmaKipi::Pencere) {

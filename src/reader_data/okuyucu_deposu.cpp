@@ -77,6 +77,8 @@ OkuyucuDeposu::OkuyucuDeposu(const QString& yol) : yol_(yol) {
   }
   db_->çalıştır("PRAGMA journal_mode = WAL");
   db_->çalıştır("PRAGMA synchronous = FULL");
+  // A log grown by a large change that failed is cut back when it is next emptied.
+  db_->çalıştır("PRAGMA journal_size_limit = 1048576");
   db_->çalıştır("PRAGMA foreign_keys = ON");
   if (sürüm_ < OkuyucuŞemaSürümü) {
     değiştir([&] { ŞemayıGüncelle(db_->tutamak()); });
@@ -92,6 +94,10 @@ void OkuyucuDeposu::açVeDenetle(bool salt) {
   db_ = std::make_unique<SqliteBağlantısı>(yol_, bayraklar, HataNo::DosyaAçılamadı,
                                            QStringLiteral("Okuyucu verisi açılamadı: ") + yol_);
   sqlite3_busy_timeout(db_->tutamak(), MeşgulBeklemeMs);
+  // The log and its index stay when the last connection closes: a start on a full disk then
+  // needs no new space to read the store, and a write reuses the log's room.
+  int kalıcı = 1;
+  sqlite3_file_control(db_->tutamak(), "main", SQLITE_FCNTL_PERSIST_WAL, &kalıcı);
   // Overwritten or cut bytes show here, before anything is read from or written to them.
   sqlite3_stmt* deyim = nullptr;
   int kod = sqlite3_prepare_v2(db_->tutamak(), "PRAGMA quick_check", -1, &deyim, nullptr);
