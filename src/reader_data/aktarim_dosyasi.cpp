@@ -1,8 +1,10 @@
 #include "aktarim_dosyasi.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <cmath>
 
 #include "kuran_olculeri.h"
@@ -224,4 +226,20 @@ AktarımOkuması AktarımDosyasınıOku(const QByteArray& içerik) {
   } catch (const Ret& ret) {
     return {std::nullopt, ret.sorun};
   }
+}
+
+AktarımOkuması AktarımDosyasınıAç(const QString& yol) {
+  QFile dosya(yol);
+  if (!dosya.open(QIODevice::ReadOnly))
+    return {std::nullopt, QStringLiteral("%1 açılamadı (%2).").arg(yol, dosya.errorString())};
+  // One byte past the limit is enough to refuse a file as too large.
+  return AktarımDosyasınıOku(dosya.read(EnBüyükAktarım + 1));
+}
+
+QString AktarımDosyasınıYaz(const OkuyucuVerisi& veri, const QString& yol) {
+  const QByteArray içerik = AktarımDosyası(veri);
+  QSaveFile dosya(yol);
+  if (!dosya.open(QIODevice::WriteOnly) || dosya.write(içerik) != içerik.size() || !dosya.commit())
+    return QStringLiteral("%1 yazılamadı (%2).").arg(yol, dosya.errorString());
+  return {};
 }

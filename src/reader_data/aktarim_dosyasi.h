@@ -24,3 +24,8 @@ struct AktarımOkuması {
   QString sorun;  // why it was refused, in Turkish
 };
 AktarımOkuması AktarımDosyasınıOku(const QByteArray& içerik);
+
+// The file at yol read and checked; its problem when it cannot be read.
+AktarımOkuması AktarımDosyasınıAç(const QString& yol);
+// Writes the export file at yol whole or not at all; empty when done, else why not.
+QString AktarımDosyasınıYaz(const OkuyucuVerisi& veri, const QString& yol);

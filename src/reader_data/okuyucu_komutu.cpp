@@ -1,7 +1,5 @@
 #include "okuyucu_komutu.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include "aktarim_dosyasi.h"
@@ -25,12 +23,8 @@ int hata(QTextStream& err, const QString& metin) {
 
 int dışaAktar(OkuyucuDeposu& depo, const QString& yol, QTextStream& out, QTextStream& err) {
   const OkuyucuVerisi veri = depo.TümünüOku();
-  const QByteArray içerik = AktarımDosyası(veri);
-  QSaveFile dosya(yol);
-  if (!dosya.open(QIODevice::WriteOnly) || dosya.write(içerik) != içerik.size() || !dosya.commit())
-    return hata(
-        err,
-        QStringLiteral("Dışa aktarılamadı: %1 yazılamadı (%2).").arg(yol, dosya.errorString()));
+  if (const QString sorun = AktarımDosyasınıYaz(veri, yol); !sorun.isEmpty())
+    return hata(err, QStringLiteral("Dışa aktarılamadı: ") + sorun);
   out << QStringLiteral("Dışa aktarıldı: %1 yer imi, %2 not, %3 hatim: %4\n")
              .arg(veri.yerİmleri.size())
              .arg(veri.notlar.size())
@@ -40,15 +34,9 @@ int dışaAktar(OkuyucuDeposu& depo, const QString& yol, QTextStream& out, QText
 }
 
 int içeAktar(OkuyucuDeposu& depo, const QString& yol, QTextStream& out, QTextStream& err) {
-  QFile dosya(yol);
-  if (!dosya.open(QIODevice::ReadOnly))
-    return hata(
-        err, QStringLiteral("İçe aktarılmadı: %1 açılamadı (%2).").arg(yol, dosya.errorString()));
-  // One byte past the limit is enough to refuse a file as too large.
-  const AktarımOkuması okuma = AktarımDosyasınıOku(dosya.read(EnBüyükAktarım + 1));
+  const AktarımOkuması okuma = AktarımDosyasınıAç(yol);
   if (!okuma.veri) return hata(err, QStringLiteral("İçe aktarılmadı: ") + okuma.sorun);
-  const BirleştirmeRaporu rapor = depo.Birleştir(*okuma.veri);
-  out << rapor.metin() << u'\n';
+  out << depo.Birleştir(*okuma.veri).metin() << u'\n';
   return Tamam;
 }
 
