@@ -17,7 +17,24 @@ namespace {
 constexpr int MeşgulBeklemeMs = 15000;
 
 QString tarihMetni(const QDateTime& t) { return t.toUTC().toString(Qt::ISODate); }
-QDateTime tarihOku(const QString& s) { return QDateTime::fromString(s, Qt::ISODate); }
+// The store writes "yyyy-MM-ddTHH:mm:ssZ": read by hand, as the panel reads thousands at a time
+// and Qt's general reader is slow; anything else goes to it.
+QDateTime tarihOku(const QString& s) {
+  static constexpr int Konumlar[] = {0, 5, 8, 11, 14, 17};
+  static constexpr int Uzunluklar[] = {4, 2, 2, 2, 2, 2};
+  if (s.size() != 20 || s[4] != u'-' || s[7] != u'-' || s[10] != u'T' || s[13] != u':' ||
+      s[16] != u':' || s[19] != u'Z')
+    return QDateTime::fromString(s, Qt::ISODate);
+  int parça[6] = {};
+  for (int i = 0; i < 6; ++i)
+    for (int k = 0; k < Uzunluklar[i]; ++k) {
+      const QChar c = s[Konumlar[i] + k];
+      if (!c.isDigit()) return QDateTime::fromString(s, Qt::ISODate);
+      parça[i] = parça[i] * 10 + c.digitValue();
+    }
+  return QDateTime(QDate(parça[0], parça[1], parça[2]), QTime(parça[3], parça[4], parça[5]),
+                   Qt::UTC);
+}
 QString günMetni(const QDate& g) { return g.toString(Qt::ISODate); }
 QString günMetni(const std::optional<QDate>& g) { return g ? günMetni(*g) : QString(); }
 QDate günOku(const QString& s) { return QDate::fromString(s, Qt::ISODate); }

@@ -67,11 +67,22 @@ Ayetİşaretleri::Ayetİşaretleri(OkumaPenceresi* pencere)
 void Ayetİşaretleri::Güncelle(const QSet<int>& yerİmli, const QMap<int, QString>& notlar,
                               const QSet<int>& açıkNotlar) {
   const bool boşlukDeğişti = açıkNotlar != açık_ || (!açıkNotlar.isEmpty() && notlar != notlar_);
+  // Only the marks that changed are drawn again: the text under the whole view is not.
+  QSet<int> değişen = (yerİmli_ - yerİmli) + (yerİmli - yerİmli_);
+  for (auto it = notlar.begin(); it != notlar.end(); ++it)
+    if (notlar_.value(it.key()) != it.value()) değişen.insert(it.key());
+  for (auto it = notlar_.begin(); it != notlar_.end(); ++it)
+    if (!notlar.contains(it.key())) değişen.insert(it.key());
   yerİmli_ = yerİmli;
   notlar_ = notlar;
   açık_ = açıkNotlar;
-  if (boşlukDeğişti) boşluklarıAyarla();
-  update();
+  if (boşlukDeğişti) {
+    boşluklarıAyarla();
+    update();
+    return;
+  }
+  for (int ayet : değişen)
+    if (const QRect yer = İşaretYeri(ayet); !yer.isEmpty()) update(yer.adjusted(-1, -1, 1, 1));
 }
 
 void Ayetİşaretleri::BelgeDeğişti() {

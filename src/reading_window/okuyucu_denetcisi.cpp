@@ -53,6 +53,7 @@ OkuyucuDenetçisi::OkuyucuDenetçisi(OkumaPenceresi* pencere) : QObject(pencere)
   });
   pencere->BelgeDeğişti = [this] {
     işaretleriGüncelle();
+    İşaretler->BelgeDeğişti();
     if (!yerZamanlayıcısı_.isActive()) yerZamanlayıcısı_.start();
   };
   pencere->installEventFilter(this);
@@ -64,7 +65,7 @@ OkuyucuDenetçisi::OkuyucuDenetçisi(OkumaPenceresi* pencere) : QObject(pencere)
 
 OkuyucuDeposu* OkuyucuDenetçisi::depo() const { return OrtakOkuyucuDeposu(); }
 
-bool OkuyucuDenetçisi::kaydet(const std::function<void(OkuyucuDeposu&)>& iş) {
+bool OkuyucuDenetçisi::kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam) {
   OkuyucuDeposu* d = depo();
   if (!d) {
     MesajKutusuGöster(MesajSimgesi::Kritik,
@@ -75,10 +76,10 @@ bool OkuyucuDenetçisi::kaydet(const std::function<void(OkuyucuDeposu&)>& iş) {
     iş(*d);
   } catch (const OkuyucuHatası& hata) {
     MesajKutusuGöster(MesajSimgesi::Kritik, hata.metin());
-    Yenile();
+    Yenile(kapsam);
     return false;
   }
-  Yenile();
+  Yenile(kapsam);
   return true;
 }
 
@@ -98,7 +99,9 @@ void OkuyucuDenetçisi::menüleriKur() {
   PanelMenüsü->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   YerİmleriMenüsü->addAction(PanelMenüsü);
   connect(PanelMenüsü, &QAction::toggled, this, [this](bool açık) {
-    if (açık) Panel->Liste->setFocus();
+    if (!açık) return;
+    Panel->Doldur(yerİmleri_, notlar_, HatimDurumu->text());
+    Panel->Liste->setFocus();
   });
   YerİmleriMenüsü->addSeparator();
   DışaAktarMenüsü =
@@ -125,9 +128,11 @@ void OkuyucuDenetçisi::YerİminiDeğiştir() {
                       {},
                       false});
   if (!ad) return;
-  kaydet([&](OkuyucuDeposu& d) {
-    d.YerİmiEkle({sure, ayet, ad->trimmed(), QDateTime::currentDateTimeUtc()});
-  });
+  kaydet(
+      [&](OkuyucuDeposu& d) {
+        d.YerİmiEkle({sure, ayet, ad->trimmed(), QDateTime::currentDateTimeUtc()});
+      },
+      YerİmleriKapsamı);
 }
 
 void OkuyucuDenetçisi::NotuDüzenle() {
@@ -152,7 +157,9 @@ void OkuyucuDenetçisi::İşaretiDüzenle(İşaretTürü tür, int sure, int aye
     const std::optional<QString> ad = Sor(
         p_, MetinSorusu{QStringLiteral("Yer İmini Adlandır"),
                         QStringLiteral("%1 için ad:").arg(AyetAdı(sure, ayet)), eski->ad, false});
-    if (ad) kaydet([&](OkuyucuDeposu& d) { d.YerİminiAdlandır(sure, ayet, ad->trimmed()); });
+    if (ad)
+      kaydet([&](OkuyucuDeposu& d) { d.YerİminiAdlandır(sure, ayet, ad->trimmed()); },
+             YerİmleriKapsamı);
     return;
   }
   const std::optional<AyetNotu> eski = depo()->NotBul(sure, ayet);
@@ -173,12 +180,14 @@ void OkuyucuDenetçisi::İşaretiSil(İşaretTürü tür, int sure, int ayet) {
     const auto eski = depo()->YerİmiBul(sure, ayet);
     if (!eski) return;
     silinen.yerİmi = *eski;
-    if (kaydet([&](OkuyucuDeposu& d) { d.YerİminiSil(sure, ayet); })) silinenler_ << silinen;
+    if (kaydet([&](OkuyucuDeposu& d) { d.YerİminiSil(sure, ayet); }, YerİmleriKapsamı))
+      silinenler_ << silinen;
   } else {
     const auto eski = depo()->NotBul(sure, ayet);
     if (!eski) return;
     silinen.not_ = *eski;
-    if (kaydet([&](OkuyucuDeposu& d) { d.NotuSil(sure, ayet); })) silinenler_ << silinen;
+    if (kaydet([&](OkuyucuDeposu& d) { d.NotuSil(sure, ayet); }, NotlarKapsamı))
+      silinenler_ << silinen;
   }
 }
 
@@ -227,12 +236,12 @@ void OkuyucuDenetçisi::İçeAktar() {
     MesajKutusuGöster(MesajSimgesi::Bilgi, rapor.metin());
 }
 
-void OkuyucuDenetçisi::Yenile() {
+void OkuyucuDenetçisi::Yenile(int kapsam) {
   if (OkuyucuDeposu* d = depo()) {
     try {
-      yerİmleri_ = d->YerİmleriniOku();
-      notlar_ = d->NotlarıOku();
-      hatimler_ = d->HatimleriOku();
+      if (kapsam & YerİmleriKapsamı) yerİmleri_ = d->YerİmleriniOku();
+      if (kapsam & NotlarKapsamı) notlar_ = d->NotlarıOku();
+      if (kapsam & HatimlerKapsamı) hatimler_ = d->HatimleriOku();
     } catch (const std::exception&) {
       // A newer program's store may hold tables of another shape: nothing to show then.
     }
@@ -258,7 +267,6 @@ void OkuyucuDenetçisi::işaretleriGüncelle() {
   for (const AyetNotu& n : notlar_)
     if (n.sure == sure) notlar.insert(n.ayet, n.metin);
   İşaretler->Güncelle(yerİmli, notlar, açıkNotlar_);
-  İşaretler->BelgeDeğişti();
 }
 
 OkumaYeri OkuyucuDenetçisi::ŞimdikiYer() const {

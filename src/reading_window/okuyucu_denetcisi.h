@@ -41,8 +41,10 @@ class OkuyucuDenetçisi : public QObject {
   void DışaAktar();
   void İçeAktar();
 
+  // What Yenile reads again.
+  enum Kapsam { YerİmleriKapsamı = 1, NotlarKapsamı = 2, HatimlerKapsamı = 4, HepsiKapsamı = 7 };
   // Reads the store again and redraws the marks, the panel and the status line.
-  void Yenile();
+  void Yenile(int kapsam = HepsiKapsamı);
   // The unit and the verse at the top of the view.
   OkumaYeri ŞimdikiYer() const;
   // Writes the place when it changed since it was last written.
@@ -76,7 +78,7 @@ class OkuyucuDenetçisi : public QObject {
   void işaretleriGüncelle();
   void hatmiGöster();
   // Runs a change of the store; a failure is reported, and false returned.
-  bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş);
+  bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam = HepsiKapsamı);
   OkuyucuDeposu* depo() const;
 
   struct Silinen {

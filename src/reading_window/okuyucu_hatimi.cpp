@@ -47,7 +47,7 @@ void OkuyucuDenetçisi::HatmeBaşla() {
       TarihSorusu{
           QStringLiteral("Hatme Başla"), QStringLiteral("Hedef günü (isteğe bağlı):"), {}, true});
   if (!hedef) return;
-  kaydet([&](OkuyucuDeposu& d) { d.HatimBaşlat(**başlangıç, *hedef); });
+  kaydet([&](OkuyucuDeposu& d) { d.HatimBaşlat(**başlangıç, *hedef); }, HatimlerKapsamı);
 }
 
 void OkuyucuDenetçisi::HedefiBelirle() {
@@ -57,7 +57,7 @@ void OkuyucuDenetçisi::HedefiBelirle() {
   const auto hedef = Sor(
       p_, TarihSorusu{QStringLiteral("Hedef Tarihi"), QStringLiteral("Hatmin bitmesi istenen gün:"),
                       h->hedef.value_or(QDate()), true});
-  if (hedef) kaydet([&](OkuyucuDeposu& d) { d.HedefiDeğiştir(kimlik, *hedef); });
+  if (hedef) kaydet([&](OkuyucuDeposu& d) { d.HedefiDeğiştir(kimlik, *hedef); }, HatimlerKapsamı);
 }
 
 void OkuyucuDenetçisi::CüzOkundu() {
@@ -80,9 +80,9 @@ void OkuyucuDenetçisi::SayfaOkundu() {
   int sayfa = 1;
   while (sayfa < SayfaSayısı && okunan.contains(sayfa)) ++sayfa;
   const qint64 kimlik = h->kimlik;
-  kaydet([&](OkuyucuDeposu& d) {
-    d.Okundu(kimlik, HatimParçası::Sayfa, sayfa, QDate::currentDate());
-  });
+  kaydet(
+      [&](OkuyucuDeposu& d) { d.Okundu(kimlik, HatimParçası::Sayfa, sayfa, QDate::currentDate()); },
+      HatimlerKapsamı);
 }
 
 void OkuyucuDenetçisi::hatmiGöster() {
@@ -94,7 +94,8 @@ void OkuyucuDenetçisi::hatmiGöster() {
       durum += QStringLiteral(" · ") + bugün;
   }
   HatimDurumu->setText(durum);
-  Panel->Doldur(yerİmleri_, notlar_, durum);
+  // A hidden panel is filled when it opens.
+  if (Panel->isVisible()) Panel->Doldur(yerİmleri_, notlar_, durum);
   for (QAction* öğe : {HedefMenüsü, CüzOkunduMenüsü, SayfaOkunduMenüsü})
     öğe->setEnabled(öğe->isEnabled() && h);
   GeçmişHatimlerMenüsü->clear();

@@ -36,11 +36,13 @@ const QStringList& sureAdları() {
 }
 
 QTreeWidgetItem* öğe(İşaretTürü tür, int sure, int ayet, const QString& ad, const QDateTime& t) {
+  static const QLocale türkçe(QLocale::Turkish);
+  static const QIcon simgeler[] = {YerİmiSimgesi(), NotSimgesi()};
   const bool yerİmi = tür == İşaretTürü::Yerİmi;
-  auto* ö = new QTreeWidgetItem(
-      {AyetAdı(sure, ayet), ad,
-       QLocale(QLocale::Turkish).toString(t.toLocalTime(), QStringLiteral("d MMMM yyyy HH:mm"))});
-  ö->setIcon(0, yerİmi ? YerİmiSimgesi() : NotSimgesi());
+  auto* ö =
+      new QTreeWidgetItem({AyetAdı(sure, ayet), ad,
+                           türkçe.toString(t.toLocalTime(), QStringLiteral("d MMMM yyyy HH:mm"))});
+  ö->setIcon(0, simgeler[yerİmi ? 0 : 1]);
   // A screen reader says which of the two a row is.
   ö->setData(
       0, Qt::AccessibleTextRole,

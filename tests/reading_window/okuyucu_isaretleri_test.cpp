@@ -226,6 +226,7 @@ TEST_F(OkuyucuİşaretleriTesti, HatimİlerlemesiDurumSatırındaCtrlRSayfaİşa
   QTest::keyClick(p.Metin, Qt::Key_R, Qt::ControlModifier);
   EXPECT_EQ(O(p).HatimDurumu->text(),
             QStringLiteral("Hatim: 12 / 30 cüz · 242 / 604 sayfa · Bugün: 13., 14. cüz"));
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(O(p).Panel->HatimDurumu->text(), O(p).HatimDurumu->text());
   ASSERT_EQ(O(p).GeçmişHatimlerMenüsü->actions().size(), 1);
   EXPECT_EQ(O(p).GeçmişHatimlerMenüsü->actions()[0]->text(),
