@@ -1,18 +1,17 @@
 #include "komut_satiri_arama.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
-#include <optional>
 
 #include "arama_istegi.h"
 #include "arapca_katlama.h"
 #include "arapca_sorgular.h"
 #include "baglanti.h"
-#include "kimlik.h"
 #include "komut_satiri_ayet.h"
+#include "komut_satiri_birim.h"
 #include "sorgular.h"
 #include "tanzil_satiri.h"
+#include "veri_oturumu.h"
 
 namespace {
 
@@ -52,13 +51,11 @@ int Ara(const Aramaİsteği& istek, QTextStream& out) {
 }
 
 int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
+  if (istek.ayet && istek.yer) return YerleriYaz(*istek.ayet, out, err);
   if (istek.ayet) return AyetleriYaz(*istek.ayet, istek.çeviri, istek.arapça, out, err);
+  if (istek.birim)
+    return BirimiYaz(*istek.birim, istek.birimNo, istek.çeviri, istek.arapça, out, err);
   return Ara(istek, out) > 0 ? Bulundu : Bulunamadı;
-}
-
-void Bildir(QTextStream& err, int kod, const QString& açıklama) {
-  err << QStringLiteral("Veritabanı kullanılamıyor: ") << açıklama
-      << QStringLiteral(" (Hata Kodu: ") << kod << QStringLiteral(")\n");
 }
 
 }  // namespace
@@ -77,31 +74,12 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
   }
   // Said before the data is read: mixed letters are a wrong request, a phrase of marks alone
   // a search that finds nothing.
-  if (const auto sorun = istek->ayet ? std::nullopt : AramaİfadesiSorunu(istek->ifade)) {
+  if (const auto sorun = istek->ifade.isEmpty() ? std::nullopt : AramaİfadesiSorunu(istek->ifade)) {
     err << *sorun << u'\n';
     err.flush();
     return İfadeTürünüBul(istek->ifade) == İfadeTürü::Karışık ? Kullanılamaz : Bulunamadı;
   }
-  for (const char* ad : {"Zedoz.mde", "Zedoz", KimlikDosyasıAdı}) {
-    if (!QFileInfo::exists(programKlasörü + QString::fromUtf8(ad))) {
-      err << QStringLiteral("Veri dosyası bulunamadı: ") << programKlasörü << ad << u'\n';
-      return Kullanılamaz;
-    }
-  }
-  int sonuç = Kullanılamaz;
-  std::optional<Kimlik> kimlik;
-  try {
-    kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
-    // The file never changes: the search reads it beside the user's open window.
-    BağlantıyıAç(programKlasörü, *kimlik, false);
-    sonuç = Yanıtla(*istek, out, err);
-  } catch (const MotorHatası& h) {
-    Bildir(err, h.numara(), h.açıklama());
-  } catch (const std::exception& h) {
-    Bildir(err, 0, QString::fromUtf8(h.what()));
-  }
-  // Logging off undoes whatever part of logging on took place.
-  if (kimlik) BağlantıyıKapat(*kimlik);
+  const int sonuç = VeriyleÇalış(programKlasörü, err, [&] { return Yanıtla(*istek, out, err); });
   out.flush();
   err.flush();
   return sonuç;
