@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "mushaf_yerleri.h"
 #include "okuyucu_kayitlari.h"
 #include "okuyucu_paneli.h"
 
@@ -35,8 +36,10 @@ class OkuyucuDenetçisi : public QObject {
 
   void HatmeBaşla();
   void HedefiBelirle();
-  void CüzOkundu();    // asks which, offering the first not read
-  void SayfaOkundu();  // the first page not read yet
+  // Asks which, offering the cüz of the verse (the first not read where the data has no cüz).
+  void CüzOkundu();
+  // The page at the top of the view (the first not read where the data has no pages).
+  void SayfaOkundu();
 
   void DışaAktar();
   void İçeAktar();
@@ -80,6 +83,8 @@ class OkuyucuDenetçisi : public QObject {
   // Runs a change of the store; a failure is reported, and false returned.
   bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam = HepsiKapsamı);
   OkuyucuDeposu* depo() const;
+  // The unit of the verse, 0 where the data has none.
+  int birimNo(bool cüz, int sure, int ayet);
 
   struct Silinen {
     İşaretTürü tür;
@@ -98,4 +103,5 @@ class OkuyucuDenetçisi : public QObject {
   QTimer yerZamanlayıcısı_;
   std::optional<OkumaYeri> yazılanYer_;
   bool yerGeriGeldi_ = false;
+  std::optional<MushafYerleri> mushaf_;
 };

@@ -60,11 +60,24 @@ void OkuyucuDenetçisi::HedefiBelirle() {
   if (hedef) kaydet([&](OkuyucuDeposu& d) { d.HedefiDeğiştir(kimlik, *hedef); }, HatimlerKapsamı);
 }
 
+int OkuyucuDenetçisi::birimNo(bool cüz, int sure, int ayet) {
+  if (!mushaf_) {
+    try {
+      mushaf_ = MushafYerleriniOku();
+    } catch (const std::exception&) {
+      mushaf_ = MushafYerleri();
+    }
+  }
+  if (!mushaf_->birimlerVar()) return 0;
+  return mushaf_->BirimNo(cüz ? Birim::Cüz : Birim::Sayfa, {sure, ayet});
+}
+
 void OkuyucuDenetçisi::CüzOkundu() {
   const Hatim* h = SüregelenHatim(hatimler_);
   if (!h) return;
-  int ilk = 1;
-  while (ilk < CüzSayısı && CüzOkunduMu(*h, ilk)) ++ilk;
+  int ilk = birimNo(true, p_->Sure(), HedefAyet());
+  if (ilk <= 0)
+    for (ilk = 1; ilk < CüzSayısı && CüzOkunduMu(*h, ilk);) ++ilk;
   const qint64 kimlik = h->kimlik;
   const auto cüz = Sor(p_, SayıSorusu{QStringLiteral("Cüz Okundu"), QStringLiteral("Okunan cüz:"),
                                       ilk, 1, CüzSayısı});
@@ -76,9 +89,12 @@ void OkuyucuDenetçisi::CüzOkundu() {
 void OkuyucuDenetçisi::SayfaOkundu() {
   const Hatim* h = SüregelenHatim(hatimler_);
   if (!h) return;
-  const QSet<int> okunan = OkunanSayfalar(*h);
-  int sayfa = 1;
-  while (sayfa < SayfaSayısı && okunan.contains(sayfa)) ++sayfa;
+  // From the context menu, the verse clicked; from the keys, the top of the view.
+  int sayfa = birimNo(false, p_->Sure(), sağTıkAyeti_ > 0 ? sağTıkAyeti_ : ŞimdikiYer().ayet);
+  if (sayfa <= 0) {
+    const QSet<int> okunan = OkunanSayfalar(*h);
+    for (sayfa = 1; sayfa < SayfaSayısı && okunan.contains(sayfa);) ++sayfa;
+  }
   const qint64 kimlik = h->kimlik;
   kaydet(
       [&](OkuyucuDeposu& d) { d.Okundu(kimlik, HatimParçası::Sayfa, sayfa, QDate::currentDate()); },

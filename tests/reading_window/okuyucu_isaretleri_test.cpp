@@ -223,7 +223,10 @@ TEST_F(OkuyucuİşaretleriTesti, HatimİlerlemesiDurumSatırındaCtrlRSayfaİşa
     for (int c = 1; c <= 12; ++c) depo.Okundu(kimlik, HatimParçası::Cüz, c, bugün.addDays(c - 14));
   }
   O(p).Yenile();
+  // Ctrl+R marks the page at the top of the view: Yusuf 12:53 opens page 242 and cüz 13.
+  AnaPenceredeSeç(QStringLiteral("Yusuf"), 53);
   QTest::keyClick(p.Metin, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(OkuyucuDeposu(Yol()).HatimleriOku().last().okunanSayfalar.keys(), QList<int>{242});
   EXPECT_EQ(O(p).HatimDurumu->text(),
             QStringLiteral("Hatim: 12 / 30 cüz · 242 / 604 sayfa · Bugün: 13., 14. cüz"));
   QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
