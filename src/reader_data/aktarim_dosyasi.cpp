@@ -4,9 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cmath>
 
+#include "guvenli_yazim.h"
 #include "kuran_olculeri.h"
 
 namespace {
@@ -229,6 +229,8 @@ AktarımOkuması AktarımDosyasınıOku(const QByteArray& içerik) {
 }
 
 AktarımOkuması AktarımDosyasınıAç(const QString& yol) {
+  // A FIFO or a device named as the file would hold the import up waiting for a writer.
+  if (YanlışTürdeMi(yol)) return {std::nullopt, yol + QStringLiteral(" bir dosya değil.")};
   QFile dosya(yol);
   if (!dosya.open(QIODevice::ReadOnly))
     return {std::nullopt, QStringLiteral("%1 açılamadı (%2).").arg(yol, dosya.errorString())};
@@ -237,9 +239,9 @@ AktarımOkuması AktarımDosyasınıAç(const QString& yol) {
 }
 
 QString AktarımDosyasınıYaz(const OkuyucuVerisi& veri, const QString& yol) {
-  const QByteArray içerik = AktarımDosyası(veri);
-  QSaveFile dosya(yol);
-  if (!dosya.open(QIODevice::WriteOnly) || dosya.write(içerik) != içerik.size() || !dosya.commit())
-    return QStringLiteral("%1 yazılamadı (%2).").arg(yol, dosya.errorString());
+  const YazımSonucu sonuç = DosyayıGüvenleYaz(yol, AktarımDosyası(veri));
+  if (sonuç.durum == YazımDurumu::YerYok)
+    return QStringLiteral("%1 yazılamadı: diskte yer kalmadı.").arg(yol);
+  if (!sonuç.tamamMı()) return QStringLiteral("%1 yazılamadı (%2).").arg(yol, sonuç.ayrıntı);
   return {};
 }

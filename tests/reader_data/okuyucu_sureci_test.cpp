@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -93,6 +94,12 @@ TEST_F(OkuyucuSüreci, DışaİçeAktarVeYerİmleriUçbirimde) {
 
   s = Çalıştır({QStringLiteral("--ice-aktar"), ev_.filePath(QStringLiteral("yok.json"))});
   EXPECT_EQ(s.kod, 2);
+  // A FIFO in the file's place is refused at once, not waited on.
+  const QString fifo = ev_.filePath(QStringLiteral("fifo.json"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  s = Çalıştır({QStringLiteral("--ice-aktar"), fifo});
+  EXPECT_EQ(s.kod, 2);
+  EXPECT_TRUE(s.err.contains(QStringLiteral("bir dosya değil"))) << s.err.toStdString();
   s = Çalıştır({QStringLiteral("--ice-aktar")});
   EXPECT_EQ(s.kod, 2);
   EXPECT_TRUE(s.err.contains(QStringLiteral("--ice-aktar DOSYA"))) << s.err.toStdString();
