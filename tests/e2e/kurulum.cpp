@@ -26,10 +26,7 @@ QByteArray DosyaÖzeti(const QString& yol) {
 }  // namespace
 
 Kurulum::Kurulum() {
-  const QString program = yol(QStringLiteral("selvaran"));
-  if (!QFile::copy(QStringLiteral(SELVARAN_PROGRAMI), program))
-    throw std::runtime_error("cannot copy the program");
-  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  veri_.ProgramıKopyala(QStringLiteral(SELVARAN_PROGRAMI));
   for (const char* klasör : {"ayarlar", "calisma", "gecici", "onbellek"})
     QDir(yol("")).mkdir(klasör);
   // The runtime folder must be the owner's alone, or Qt warns and picks another.
