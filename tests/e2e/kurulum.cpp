@@ -46,14 +46,16 @@ std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
 std::unique_ptr<QProcess> Kurulum::Başlat(const XEkranı& ekran,
                                           const QMap<QString, QString>& değişiklik,
                                           const QStringList& sarmalayıcı,
-                                          QProcess::ProcessChannelMode kanallar) const {
-  return Başlat(ekran.ortam(), değişiklik, sarmalayıcı, kanallar);
+                                          QProcess::ProcessChannelMode kanallar,
+                                          const QStringList& argümanlar) const {
+  return Başlat(ekran.ortam(), değişiklik, sarmalayıcı, kanallar, argümanlar);
 }
 
 std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
                                           const QMap<QString, QString>& değişiklik,
                                           const QStringList& sarmalayıcı,
-                                          QProcess::ProcessChannelMode kanallar) const {
+                                          QProcess::ProcessChannelMode kanallar,
+                                          const QStringList& argümanlar) const {
   auto süreç = std::make_unique<QProcess>();
   ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKökü());
   ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), yol(QStringLiteral("calisma")));
@@ -71,9 +73,9 @@ std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
   süreç->setProcessChannelMode(kanallar);
   const QString program = yol(QStringLiteral("selvaran"));
   if (sarmalayıcı.isEmpty())
-    süreç->start(program, {});
+    süreç->start(program, argümanlar);
   else
-    süreç->start(sarmalayıcı.first(), sarmalayıcı.mid(1) << program);
+    süreç->start(sarmalayıcı.first(), sarmalayıcı.mid(1) << program << argümanlar);
   if (!süreç->waitForStarted(BeklemeMs)) throw std::runtime_error("the program did not start");
   return süreç;
 }
