@@ -140,9 +140,10 @@ void OkuyucuDeposu::açVeDenetle(bool salt) {
   sqlite3_finalize(deyim);
   if (sağlam) return;
   if (kod == SQLITE_ROW || bozuklukMu(kod)) throw bozuk(yol_);
+  const MotorHatası hata = SqliteHatası(db_->tutamak(), kod);
   throw OkuyucuHatası(
-      OkuyucuHatası::Tür::Diğer,
-      "Okuyucu verisi açılamadı (" + SqliteHatası(db_->tutamak(), kod).açıklama() + "): " + yol_);
+      hata.numara() == HataNo::DiskDolu ? OkuyucuHatası::Tür::DiskDolu : OkuyucuHatası::Tür::Diğer,
+      "Okuyucu verisi açılamadı (" + hata.açıklama() + "): " + yol_);
 }
 
 template <class İş>
@@ -159,7 +160,8 @@ void OkuyucuDeposu::değiştir(İş&& iş) {
   } catch (const MotorHatası& hata) {
     const int kod = sqlite3_extended_errcode(db);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if ((kod & 0xff) == SQLITE_FULL)
+    // A full disk may come as SQLite's I/O error too: the engine layer tells which.
+    if ((kod & 0xff) == SQLITE_FULL || hata.numara() == HataNo::DiskDolu)
       throw OkuyucuHatası(OkuyucuHatası::Tür::DiskDolu,
                           QStringLiteral("Değişiklik kaydedilemedi: diskte yer kalmadı. Daha "
                                          "önce kaydedilenler yerinde duruyor."));
