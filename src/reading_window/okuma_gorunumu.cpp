@@ -2,10 +2,15 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QWheelEvent>
+#include <cmath>
+
+#include "okuma_belgesi.h"
 
 namespace {
 // Characters of an average width on a line: past that the eye loses the next line's start.
@@ -17,13 +22,59 @@ OkumaGörünümü::OkumaGörünümü(QWidget* üst) : QTextEdit(üst) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
+  setCursorWidth(0);
+  connect(this, &QTextEdit::selectionChanged, this,
+          [this] { setCursorWidth(textCursor().hasSelection() ? 1 : 0); });
 }
 
 QString DüzSeçim(const QTextCursor& imleç) {
-  QString metin = imleç.selectedText();
-  metin.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-  metin.replace(QChar::Nbsp, u' ');
+  const int baş = imleç.selectionStart();
+  const int son = imleç.selectionEnd();
+  QString metin;
+  const QTextDocument* belge = imleç.document();
+  for (QTextBlock blok = belge->findBlock(baş); blok.isValid() && blok.position() < son;
+       blok = blok.next()) {
+    if (blok.position() > baş) metin += u'\n';
+    for (auto parça = blok.begin(); !parça.atEnd(); ++parça) {
+      const QTextFragment f = parça.fragment();
+      if (f.charFormat().boolProperty(ÇeviriAdıÖzelliği)) continue;
+      const int fBaş = std::max(baş, f.position());
+      const int fSon = std::min(son, f.position() + f.length());
+      if (fBaş < fSon) metin += f.text().mid(fBaş - f.position(), fSon - fBaş);
+    }
+  }
+  metin.replace(QChar::LineSeparator, u'\n').replace(QChar::Nbsp, u' ');
   return metin;
+}
+
+int GörünürKaydırma(int şimdiki, int yükseklik, double üst, double alt) {
+  const int baş = static_cast<int>(std::floor(üst));
+  const int son = static_cast<int>(std::ceil(alt));
+  if (son - baş > yükseklik || baş < şimdiki) return baş;
+  if (son > şimdiki + yükseklik) return son - yükseklik;
+  return şimdiki;
+}
+
+void OkumaGörünümü::İşaretiKoy(const QRectF& alan, const QColor& renk) {
+  if (alan == işaret_ && renk == işaretRengi_) return;
+  const QRectF eski = işaret_;
+  işaret_ = alan;
+  işaretRengi_ = renk;
+  const QPointF kayma(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  viewport()->update(eski.translated(-kayma).toAlignedRect());
+  viewport()->update(alan.translated(-kayma).toAlignedRect());
+}
+
+void OkumaGörünümü::paintEvent(QPaintEvent* olay) {
+  if (!işaret_.isEmpty()) {
+    // Under the text, across the column's whole width: one band however many paragraphs and
+    // whatever spacing the verse has.
+    QPainter kalem(viewport());
+    const QRectF alan(0, işaret_.top() - verticalScrollBar()->value(), viewport()->width(),
+                      işaret_.height());
+    kalem.fillRect(alan, işaretRengi_);
+  }
+  QTextEdit::paintEvent(olay);
 }
 
 void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {
