@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "birim_okuyucu.h"
 #include "derleme_hatasi.h"
 #include "dogrulama.h"
 #include "kimlik.h"
@@ -20,6 +21,7 @@ struct Kaynaklar {
   SureBilgileri sureler;
   std::array<Çeviri, 2> çeviriler;
   Çeviri arapça;  // read and checked like a translation
+  MushafBirimleri birimler;
 };
 
 Kaynaklar KaynaklarıOku(const QDir& klasör) {
@@ -29,6 +31,7 @@ Kaynaklar KaynaklarıOku(const QDir& klasör) {
               TanzilOku(klasör.filePath(ArapçaDosyası))};
   for (const Çeviri& çeviri : k.çeviriler) ÇeviriyiDoğrula(k.sureler, çeviri);
   ÇeviriyiDoğrula(k.sureler, k.arapça);
+  k.birimler = BirimleriOku(klasör, k.sureler);
   return k;
 }
 
@@ -44,6 +47,7 @@ void VeritabanınıYaz(const QString& yol, const Kaynaklar& k, const QString& pa
     yazıcı.AyetEkle(ayetler1[i].sure, ayetler1[i].ayetNo, ayetler1[i].metin, ayetler2[i].metin);
     yazıcı.ArapçaAyetEkle(arapça[i].sure, arapça[i].ayetNo, arapça[i].metin);
   }
+  yazıcı.BirimleriEkle(k.birimler);
   yazıcı.Bitir();
 }
 
