@@ -11,6 +11,7 @@
 #include "giris_modulu.h"
 #include "kapanis_sinyalleri.h"
 #include "komut_satiri_arama.h"
+#include "qt_cevirisi.h"
 #include "surec.h"
 #include "tek_kopya.h"
 #include "word_aktarimi.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     return KullanımıYaz(başlatma, çıktı, hata);
   }
   QApplication uygulama(argc, argv);
+  QtÇevirileriniYükle();
   SimgeyiKur();
   KapanışSinyalleriniYakala(OturumSonundaKapat);
   EskiAktarımlarıSil(QDateTime::currentDateTime());
