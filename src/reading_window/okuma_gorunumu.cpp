@@ -1,5 +1,6 @@
 #include "okuma_gorunumu.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -9,6 +10,7 @@
 #include <QTextFrame>
 #include <QWheelEvent>
 #include <cmath>
+#include <limits>
 
 #include "okuma_belgesi.h"
 
@@ -95,6 +97,8 @@ void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {
         çubuk->triggerAction(QAbstractSlider::SliderToMinimum);
         return;
       case Qt::Key_End:
+        // The end may not be laid out yet.
+        AşağısınıHazırla(document()->lastBlock().position(), std::numeric_limits<double>::max());
         çubuk->triggerAction(QAbstractSlider::SliderToMaximum);
         return;
       default:
@@ -125,14 +129,41 @@ void OkumaGörünümü::mouseReleaseEvent(QMouseEvent* olay) {
     konumSeçildi(cursorForPosition(olay->position().toPoint()).position());
 }
 
-void OkumaGörünümü::SütunuSığdır() {
-  const double sütun = QFontMetricsF(document()->defaultFont()).averageCharWidth() * SütunKarakteri;
+void OkumaGörünümü::SütunuSığdır(QTextDocument* belge) {
+  if (!belge) belge = document();
+  const double sütun = QFontMetricsF(belge->defaultFont()).averageCharWidth() * SütunKarakteri;
   const double kenar = std::max(EnAzKenar, (viewport()->width() - sütun) / 2);
-  QTextFrameFormat biçim = document()->rootFrame()->frameFormat();
+  QTextFrameFormat biçim = belge->rootFrame()->frameFormat();
   if (qFuzzyCompare(biçim.leftMargin(), kenar)) return;
   biçim.setLeftMargin(kenar);
   biçim.setRightMargin(kenar);
-  document()->rootFrame()->setFrameFormat(biçim);
+  belge->rootFrame()->setFrameFormat(biçim);
+}
+
+void OkumaGörünümü::BelgeyiGöster(QTextDocument* belge) {
+  if (belge) SütunuSığdır(belge);
+  setDocument(belge);
+  setCursorWidth(0);  // a document's own, and no caret until the reader selects
+}
+
+void OkumaGörünümü::AşağısınıHazırla(int konum, double alt) {
+  // Block by block from a place already laid out: each look lays out only as far as the block
+  // looked at, and the rest of the document waits.
+  QAbstractTextDocumentLayout* düzen = document()->documentLayout();
+  QTextBlock blok = document()->findBlock(konum);
+  if (!blok.isValid()) return;
+  while (blok.next().isValid() && düzen->blockBoundingRect(blok).bottom() < alt) blok = blok.next();
+  if (verticalScrollBar()->maximum() + viewport()->height() >=
+      düzen->blockBoundingRect(blok).bottom())
+    return;
+  // Asking to see the place makes the view take in what has been laid out so far.
+  const QTextCursor önceki = textCursor();
+  const int değer = verticalScrollBar()->value();
+  QTextCursor imleç(blok);
+  setTextCursor(imleç);
+  ensureCursorVisible();
+  setTextCursor(önceki);
+  verticalScrollBar()->setValue(değer);
 }
 
 void OkumaGörünümü::resizeEvent(QResizeEvent* olay) {

@@ -16,9 +16,15 @@ class OkumaGörünümü : public QTextEdit {
   std::function<void(int yön)> ayetAdımı;       // +1 next verse, -1 previous
   std::function<void(int konum)> konumSeçildi;  // a click without a selection
 
-  // Keeps the text in a column of readable width, centred on a wide window; called again for a
-  // new document.
-  void SütunuSığdır();
+  // Keeps the text in a column of readable width, centred on a wide window.  A new document is
+  // given its column before it is shown, so that it is laid out once, and lazily: only as far as
+  // the screen needs at first.
+  void SütunuSığdır(QTextDocument* belge = nullptr);
+  void BelgeyiGöster(QTextDocument* belge);
+
+  // Lays the document out at least to alt (document pixels), going on from the block at konum,
+  // and lets the scroll bar reach it, so that a place below the laid-out part can be scrolled to.
+  void AşağısınıHazırla(int konum, double alt);
 
   // The current verse's band in document coordinates (empty: none) and its colour.
   void İşaretiKoy(const QRectF& alan, const QColor& renk);

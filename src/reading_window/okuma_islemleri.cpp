@@ -91,10 +91,8 @@ void OkumaPenceresi::BelgeyiKur() {
   Metin->İşaretiKoy({}, {});
   bulunanlar_.clear();
   şimdikiBulunan_ = -1;
-  Metin->setDocument(yeni.belge.get());
-  Metin->setCursorWidth(0);  // a document's own, and no caret until the reader selects
+  Metin->BelgeyiGöster(yeni.belge.get());
   belge_ = std::move(yeni);  // the old document goes only once the view has let it go
-  Metin->SütunuSığdır();
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
@@ -165,7 +163,7 @@ QRectF OkumaPenceresi::AyetAlanı(int sıra) const {
   const double üst = ilk.layout()->position().y() + ilk.layout()->lineAt(0).y();
   const QTextLine sonSatır = son.layout()->lineAt(son.layout()->lineCount() - 1);
   const double alt = son.layout()->position().y() + sonSatır.y() + sonSatır.height();
-  return QRectF(0, üst, belge_.belge->size().width(), alt - üst);
+  return QRectF(0, üst, Metin->viewport()->width(), alt - üst);
 }
 
 void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
@@ -175,7 +173,9 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
   if (sıra < 0) return;
   if (üste) {
     // The first verse comes with the heading above it.
-    Metin->verticalScrollBar()->setValue(sıra == 0 ? 0 : qRound(AyetAlanı(sıra).top()));
+    const double üst = sıra == 0 ? 0 : AyetAlanı(sıra).top();
+    Metin->AşağısınıHazırla(belge_.ayetler[sıra].başlangıç, üst + Metin->viewport()->height());
+    Metin->verticalScrollBar()->setValue(qRound(üst));
   } else {
     AyetiGörünürYap(sıra);
   }
@@ -184,6 +184,8 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
 void OkumaPenceresi::AyetiGörünürYap(int sıra) {
   const QRectF alan = AyetAlanı(sıra);
   QScrollBar* çubuk = Metin->verticalScrollBar();
+  Metin->AşağısınıHazırla(belge_.ayetler[sıra].başlangıç,
+                          std::max(alan.bottom(), alan.top() + Metin->viewport()->height()));
   çubuk->setValue(
       GörünürKaydırma(çubuk->value(), Metin->viewport()->height(), alan.top(), alan.bottom()));
 }

@@ -215,6 +215,19 @@ TEST_P(BütünAyet, AşağıVeBulAyetinTamamınıGösterir) {
 INSTANTIATE_TEST_SUITE_P(Boyutlar, BütünAyet,
                          ::testing::Values(QSize(640, 420), QSize(1000, 700), QSize(1900, 1000)));
 
+TEST_F(OkumaGörünüşü, İlkEkranSureninGerisiniBeklemez) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Bakara", 1);
+  const QTextDocument& belge = *p.Belge().belge;
+  EXPECT_GT(belge.firstBlock().layout()->lineCount(), 0) << "the first screen is laid out";
+  EXPECT_EQ(belge.lastBlock().layout()->lineCount(), 0) << "the sura's end waits";
+  // A jump far down lays out as far as it goes and shows the verse at the top.
+  AnaPenceredeSeç("Bakara", 250);
+  EXPECT_NEAR(p.Metin->İşaretAlanı().top(), p.Metin->verticalScrollBar()->value(), 1);
+  QTest::keyClick(p.Metin, Qt::Key_End);
+  EXPECT_GT(belge.lastBlock().layout()->lineCount(), 0);
+}
+
 TEST(GörünürKaydırma, EnAzKayarUzunAyetÜsttenBaşlar) {
   struct Durum {
     int şimdiki;
