@@ -5,6 +5,7 @@
 #include <array>
 
 #include "arama_istegi.h"
+#include "cikis_kodlari.h"
 
 namespace {
 
@@ -103,9 +104,9 @@ int KullanımıYaz(const Başlatma& başlatma, QTextStream& out, QTextStream& er
     out << (başlatma.kip == BaşlatmaKipi::Yardım ? QString::fromUtf8(AramaKullanımı) : SürümMetni())
         << u'\n';
     out.flush();
-    return 0;
+    return ÇıkışTamam;
   }
   err << başlatma.sorun << u'\n' << AramaKullanımı << u'\n';
   err.flush();
-  return 2;
+  return ÇıkışKullanılamaz;
 }

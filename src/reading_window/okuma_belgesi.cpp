@@ -181,6 +181,6 @@ int AyetSırası(const QList<AyetAralığı>& ayetler, int no) {
 }
 
 AramaVurgusu ÇeviriVurgusu(int çeviri, const QString& ifade) {
-  if (İfadeTürünüBul(ifade) == İfadeTürü::Arapça) return {MetinTürü::Arapça, ifade};
+  if (ArapçaMı(ifade)) return {MetinTürü::Arapça, ifade};
   return {çeviri == 0 ? MetinTürü::Çeviri1 : MetinTürü::Çeviri2, ifade};
 }

@@ -2,6 +2,7 @@
 
 #include "okuma_penceresi.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -152,6 +153,7 @@ void OkumaPenceresi::MenüleriKur() {
       GörünümMenüsü->addAction(QStringLiteral("&Olağan Boyut"), QKeySequence(Qt::CTRL | Qt::Key_0),
                                this, [this] { OlağanBoyut(); });
   ArapçaBoyutuMenüsü = GörünümMenüsü->addMenu(QStringLiteral("&Arapça Boyutu"));
+  auto* oranlar = new QActionGroup(ArapçaBoyutuMenüsü);  // one of them, shown as such
   for (int i = 0; i < ArapçaOranları().size(); ++i) {
     const double oran = ArapçaOranları()[i];
     QAction* öğe = ArapçaBoyutuMenüsü->addAction(
@@ -159,14 +161,17 @@ void OkumaPenceresi::MenüleriKur() {
         [this, oran] { ArapçaOranınıSeç(oran); });
     öğe->setCheckable(true);
     öğe->setChecked(qFuzzyCompare(oran, arapçaOranı_));
+    oranlar->addAction(öğe);
     ArapçaOranıMenüleri << öğe;
   }
   RenklerMenüsü = GörünümMenüsü->addMenu(QStringLiteral("&Renkler"));
+  auto* temalar = new QActionGroup(RenklerMenüsü);
   for (const OkumaTemasıTanımı& tanım : OkumaTemaları()) {
     const OkumaTeması tema = tanım.tema;
     QAction* öğe = RenklerMenüsü->addAction(tanım.ad, this, [this, tema] { TemayıSeç(tema); });
     öğe->setCheckable(true);
     öğe->setChecked(tema == tema_);
+    temalar->addAction(öğe);
     TemaMenüleri << öğe;
   }
   GörünümMenüsü->addSeparator();
