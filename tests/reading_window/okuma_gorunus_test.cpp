@@ -228,6 +228,23 @@ TEST_F(OkumaGörünüşü, İlkEkranSureninGerisiniBeklemez) {
   EXPECT_GT(belge.lastBlock().layout()->lineCount(), 0);
 }
 
+TEST_F(OkumaGörünüşü, KendiSeçtiğiAyetiİşaretlerAnaPencereninYanıtıDeğiştirmez) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Bakara", 10);
+  const QTextDocument* belge = p.Belge().belge.get();
+  p.Metin->setFocus();
+  QTest::keyClick(p.Metin, Qt::Key_Down);
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), "11");
+  EXPECT_EQ(p.Ayet(), 11);
+  EXPECT_EQ(p.Belge().belge.get(), belge) << "the same sura is not built again";
+  const int değer = p.Metin->verticalScrollBar()->value();
+  const QRectF bant = p.Metin->İşaretAlanı();
+  p.Göster(2, 11);
+  EXPECT_EQ(p.Belge().belge.get(), belge);
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), değer) << "nothing changed, nothing moves";
+  EXPECT_EQ(p.Metin->İşaretAlanı(), bant);
+}
+
 TEST(GörünürKaydırma, EnAzKayarUzunAyetÜsttenBaşlar) {
   struct Durum {
     int şimdiki;
