@@ -6,6 +6,7 @@
 
 #include "arama_istegi.h"
 #include "cikis_kodlari.h"
+#include "okuyucu_komutu.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ int QtSeçeneğiUzunluğu(const QStringList& args, qsizetype i) {
   return 0;
 }
 
+// The searches' usage and the reader's data commands'.
+QString TümKullanım() {
+  return QString::fromUtf8(AramaKullanımı) + QStringLiteral("\n\nOkuyucu verisi:\n") +
+         QString::fromUtf8(OkuyucuKomutuKullanımı);
+}
+
 }  // namespace
 
 Başlatma BaşlatmaKipiniBul(const QStringList& args) {
@@ -101,12 +108,14 @@ QString SürümMetni() {
 
 int KullanımıYaz(const Başlatma& başlatma, QTextStream& out, QTextStream& err) {
   if (başlatma.kip == BaşlatmaKipi::Yardım || başlatma.kip == BaşlatmaKipi::Sürüm) {
-    out << (başlatma.kip == BaşlatmaKipi::Yardım ? QString::fromUtf8(AramaKullanımı) : SürümMetni())
-        << u'\n';
+    if (başlatma.kip == BaşlatmaKipi::Yardım)
+      out << TümKullanım();
+    else
+      out << SürümMetni() << u'\n';
     out.flush();
     return ÇıkışTamam;
   }
-  err << başlatma.sorun << u'\n' << AramaKullanımı << u'\n';
+  err << başlatma.sorun << u'\n' << TümKullanım();
   err.flush();
   return ÇıkışKullanılamaz;
 }

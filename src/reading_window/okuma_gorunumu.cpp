@@ -14,6 +14,8 @@
 
 #include "okuma_belgesi.h"
 
+#include "acik_tenvin.h"
+
 namespace {
 // Characters of an average width on a line: past that the eye loses the next line's start.
 constexpr double SütunKarakteri = 100;
@@ -46,7 +48,8 @@ QString DüzSeçim(const QTextCursor& imleç) {
     }
   }
   metin.replace(QChar::LineSeparator, u'\n').replace(QChar::Nbsp, u' ');
-  return metin;
+  // A copy carries the text as stored, not the signs the font draws for it.
+  return AçıkTenviniGeriÇevir(metin);
 }
 
 int GörünürKaydırma(int şimdiki, int yükseklik, double üst, double alt) {

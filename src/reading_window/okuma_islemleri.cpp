@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "acik_tenvin.h"
 #include "goruntu_ayarlari.h"
 #include "kuran_sayilari.h"
 #include "mesaj_kutusu.h"
@@ -96,6 +97,7 @@ void OkumaPenceresi::BelgeyiKur() {
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
+  if (BelgeDeğişti) BelgeDeğişti();
 }
 
 void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu) {
@@ -193,6 +195,15 @@ void OkumaPenceresi::AyetiGörünürYap(int sıra) {
 void OkumaPenceresi::İşaretleriÇiz() {
   QList<QTextEdit::ExtraSelection> işaretler;
   Metin->İşaretiKoy(AyetAlanı(AyetSırası(belge_.ayetler, ayet_)), renkler_.işaret);
+  // The search's hits in the Arabic text: the colour alone, drawn over the joined letters.
+  for (const Eşleşme& e : belge_.arapçaVurgular) {
+    QTextEdit::ExtraSelection vurgu;
+    vurgu.cursor = QTextCursor(belge_.belge.get());
+    vurgu.cursor.setPosition(e.başlangıç);
+    vurgu.cursor.setPosition(e.başlangıç + e.uzunluk, QTextCursor::KeepAnchor);
+    vurgu.format.setForeground(renkler_.vurgu);
+    işaretler << vurgu;
+  }
   for (int i = 0; i < bulunanlar_.size(); ++i) {
     QTextEdit::ExtraSelection bulunan;
     bulunan.cursor = QTextCursor(belge_.belge.get());
@@ -341,5 +352,7 @@ void OkumaPenceresi::PdfOlarakKaydet() {
 
 void OkumaPenceresi::WordeGönder() {
   const SureBilgisi& b = içerik_.bilgi;
-  ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)), SeçiliMetin());
+  // The word processor draws the Arabic text with the same font, and gets the signs it draws.
+  ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)),
+                  AçıkTenvinleÇiz(SeçiliMetin()));
 }

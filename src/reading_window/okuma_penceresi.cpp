@@ -21,6 +21,7 @@
 #include "okuma_ayarlari.h"
 #include "okuma_boyutu.h"
 #include "okuma_gorunumu.h"
+#include "okuyucu_denetcisi.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   düzen->addWidget(BulÇubuğu);
   setCentralWidget(merkez);
   MenüleriKur();
+  Okuyucu = new OkuyucuDenetçisi(this);
 
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };

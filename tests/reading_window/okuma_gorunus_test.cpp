@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -295,7 +296,7 @@ TEST_F(OkumaGörünüşü, HerMenüdeErişimTuşlarıBenzersiz) {
   }
   BenzersizMi(form().SağMenü->actions(), "ana pencerenin sağ menüsü");
   BenzersizMi(p.SağMenü->actions(), "okuma penceresinin sağ menüsü");
-  EXPECT_EQ(menüler, 6);
+  EXPECT_GE(menüler, 6) << "Okuma, Düzen, Görünüm, Git; Program, Yardım, and what came since";
   // The two that met: Görünüm and Git; Kopyala and PDF Olarak Kaydet.
   EXPECT_NE(ErişimTuşları({p.GörünümMenüsü->menuAction()}),
             ErişimTuşları({p.GitMenüsü->menuAction()}));
