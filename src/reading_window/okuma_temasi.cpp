@@ -33,29 +33,22 @@ bool Okunur(const OkumaRenkleri& r) {
          KarşıtlıkOranı(r.soluk, r.işaret) >= 4.5;
 }
 
-OkumaRenkleri Gece() {
+// A theme of fixed colours, the hits as in every theme.
+OkumaRenkleri Sabit(QRgb zemin, QRgb metin, QRgb soluk, QRgb vurgu, QRgb uyarı, QRgb işaret) {
   OkumaRenkleri r;
-  r.zemin = QColor(0x1e, 0x1e, 0x1e);
-  r.metin = QColor(0xe6, 0xe6, 0xe6);
-  r.soluk = QColor(0xa8, 0xa8, 0xa8);
-  r.vurgu = QColor(0xff, 0x8a, 0x80);
-  r.uyarı = QColor(0xff, 0xb4, 0x8a);
-  r.işaret = QColor(0x36, 0x36, 0x36);
+  r.zemin = QColor(zemin);
+  r.metin = QColor(metin);
+  r.soluk = QColor(soluk);
+  r.vurgu = QColor(vurgu);
+  r.uyarı = QColor(uyarı);
+  r.işaret = QColor(işaret);
   Bulunanlar(r);
   return r;
 }
 
-OkumaRenkleri Sepya() {
-  OkumaRenkleri r;
-  r.zemin = QColor(0xf4, 0xec, 0xd8);
-  r.metin = QColor(0x3b, 0x2f, 0x20);
-  r.soluk = QColor(0x6b, 0x5a, 0x45);
-  r.vurgu = QColor(0x9e, 0x10, 0x10);
-  r.uyarı = QColor(0x8b, 0x00, 0x00);
-  r.işaret = QColor(0xe6, 0xd8, 0xb8);
-  Bulunanlar(r);
-  return r;
-}
+OkumaRenkleri Gece() { return Sabit(0x1e1e1e, 0xe6e6e6, 0xa8a8a8, 0xff8a80, 0xffb48a, 0x363636); }
+
+OkumaRenkleri Sepya() { return Sabit(0xf4ecd8, 0x3b2f20, 0x6b5a45, 0x9e1010, 0x8b0000, 0xe6d8b8); }
 
 }  // namespace
 
