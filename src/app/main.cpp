@@ -16,6 +16,7 @@
 #include "komut_satiri_pdf.h"
 #include "okuyucu_komutu.h"
 #include "pdf_istegi.h"
+#include "qt_cevirisi.h"
 #include "surec.h"
 #include "tek_kopya.h"
 #include "word_aktarimi.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     return KullanımıYaz(başlatma, çıktı, hata);
   }
   QApplication uygulama(argc, argv);
+  QtÇevirileriniYükle();
   SimgeyiKur();
   KapanışSinyalleriniYakala(OturumSonundaKapat);
   EskiAktarımlarıSil(QDateTime::currentDateTime());

@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "kuran_sayilari.h"
 #include "rakamli_sayi.h"
 
 namespace {
@@ -25,8 +26,10 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
     istek.çeviri = çeviri - 1;
   } else {
     const int sure = RakamlıSayı(değer);
-    if (sure < 1 || sure > 114)
-      return QStringLiteral("Sure numarası 1 ile 114 arasında olmalı: ") + değer;
+    if (sure < 1 || sure > SureSayısı)
+      return QStringLiteral("Sure numarası 1 ile %1 arasında olmalı: %2")
+          .arg(SureSayısı)
+          .arg(değer);
     istek.sure = sure;
   }
   return std::nullopt;

@@ -159,3 +159,5 @@ QList<std::pair<int, int>> ArapçaGeçtiğiAralıklar(QStringView metin, QString
   if (başkaHarf) return İfadeTürü::Karışık;
   return ArapçaKatla(ifade).isEmpty() ? İfadeTürü::HarfsizArapça : İfadeTürü::Arapça;
 }
+
+bool ArapçaMı(QStringView ifade) { return İfadeTürünüBul(ifade) == İfadeTürü::Arapça; }

@@ -44,3 +44,5 @@ enum class İfadeTürü {
   HarfsizArapça  // Arabic characters that all drop (marks, tatweel, alef, hamza): finds nothing
 };
 İfadeTürü İfadeTürünüBul(QStringView ifade);
+// Whether the phrase is searched in the Arabic text.
+bool ArapçaMı(QStringView ifade);

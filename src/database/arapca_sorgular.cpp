@@ -14,8 +14,6 @@ QString içerir(const QString& ifade) {
 const QString AyetlerVeArapça =
     QStringLiteral("SELECT * FROM [AyetMetinleriTablosu] NATURAL JOIN [ArapcaMetinTablosu]");
 
-bool ArapçaMı(const QString& ifade) { return İfadeTürünüBul(ifade) == İfadeTürü::Arapça; }
-
 }  // namespace
 
 QString ArapçaSuredeAramaSorgusu(const QString& ifade, const QString& sure) {

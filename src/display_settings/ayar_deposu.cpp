@@ -20,7 +20,7 @@ namespace {
 constexpr int EnKüçük = std::numeric_limits<int>::min();
 constexpr int EnBüyük = std::numeric_limits<int>::max();
 
-constexpr std::array<AyarTanımı, 15> Tablo{{
+constexpr std::array<AyarTanımı, 17> Tablo{{
     {"Sol", 0, EnKüçük, EnBüyük},
     {"Ust", 0, EnKüçük, EnBüyük},
     {"Siralama Sec", 1, 1, 2},
@@ -34,8 +34,10 @@ constexpr std::array<AyarTanımı, 15> Tablo{{
     {"Okuma Genislik", 0, 1, EnBüyük},
     {"Okuma Yukseklik", 0, 1, EnBüyük},
     {"Okuma Buyutulmus", 0, 0, 1},
-    {"Okuma Boyutu", 2, 0, 4},
+    {"Okuma Puntosu", 0, 0, 36},
     {"Okuma Metinleri", 0, 0, 0},
+    {"Okuma Arapca Orani", 150, 100, 200},
+    {"Okuma Temasi", 0, 0, 3},
 }};
 
 constexpr const char* Bölüm = "Ayarlar";

@@ -3,12 +3,11 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "kuran_sayilari.h"
 #include "metin_karsilastirma.h"
 #include "rakamli_sayi.h"
 
 namespace {
-
-constexpr int SureSayısı = 114;
 
 QString Anlaşılamadı(const QString& metin) {
   return QStringLiteral(

@@ -1,5 +1,6 @@
 #include "okuma_belgesi.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -9,26 +10,27 @@
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double BaşlıkOranı = 1.5;
-const QColor Kırmızı(255, 0, 0);
-const QColor KoyuKırmızı(160, 0, 0);
+constexpr double AdOranı = 0.8;
 
 QTextCharFormat Yazı(const BelgeBiçimi& biçim, bool kalın = false, double oran = 1) {
   QTextCharFormat yazı;
   yazı.setFontFamilies({biçim.yazıTipi});
   yazı.setFontPointSize(biçim.punto * oran);
   yazı.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
-  yazı.setForeground(Qt::black);
+  yazı.setForeground(biçim.renkler.metin);
   return yazı;
 }
 
 // The text with the search phrase's occurrences in red bold.
 void VurgularıylaEkle(QTextCursor& imleç, const QString& metin, const QTextCharFormat& düz,
-                      const QList<Eşleşme>& vurgular) {
+                      const QList<Eşleşme>& vurgular, const QColor& renk) {
   QTextCharFormat vurgulu = düz;
-  vurgulu.setForeground(Kırmızı);
+  vurgulu.setForeground(renk);
   vurgulu.setFontWeight(QFont::Bold);
   int yer = 0;
   for (const Eşleşme& e : vurgular) {
@@ -56,15 +58,15 @@ QTextBlockFormat SağdanSolaParagraf(QTextBlockFormat biçim) {
 QTextCharFormat ArapçaYazı(const BelgeBiçimi& biçim) {
   QTextCharFormat yazı;
   yazı.setFontFamilies({biçim.arapçaYazıTipi.isEmpty() ? ArapçaYazıTipi() : biçim.arapçaYazıTipi});
-  yazı.setFontPointSize(ArapçaPuntosu(biçim.punto));
+  yazı.setFontPointSize(ArapçaPuntosu(biçim.punto, biçim.arapçaOranı));
   yazı.setFontWeight(QFont::Normal);
-  yazı.setForeground(Qt::black);
+  yazı.setForeground(biçim.renkler.metin);
   return yazı;
 }
 
 }  // namespace
 
-double ArapçaPuntosu(double punto) { return punto * 1.5; }
+double ArapçaPuntosu(double punto, double oran) { return punto * oran; }
 
 const QString& ArapçaYazıTipi() {
   static const QString aile = ArapçaYazıTipiAilesi();
@@ -106,7 +108,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   for (const EksikMetin& eksik : sure.eksikler) {
     imleç.insertBlock(ortalı);
     QTextCharFormat uyarı = Yazı(biçim, true);
-    uyarı.setForeground(KoyuKırmızı);
+    uyarı.setForeground(biçim.renkler.uyarı);
     imleç.insertText(EksikMetinUyarısı(eksik, sure.bilgi.ayetSayısı), uyarı);
   }
 
@@ -116,6 +118,12 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   const QTextCharFormat düz = Yazı(biçim);
   const QTextCharFormat numara = Yazı(biçim, true);
   const QTextCharFormat arapça = ArapçaYazı(biçim);
+  QTextCharFormat ad = Yazı(biçim, false, AdOranı);
+  ad.setForeground(biçim.renkler.soluk);
+  ad.setProperty(ÇeviriAdıÖzelliği, true);
+  // A translation's wrapped lines start where the number ends on the first: as far as a
+  // three-digit number reaches.
+  belge.setIndentWidth(std::round(QFontMetricsF(numara.font()).horizontalAdvance(u"000. "_s)));
   sonuç.ayetler.reserve(sure.ayetler.size());
   for (const OkumaAyeti& ayet : sure.ayetler) {
     QTextBlockFormat ilk;
@@ -136,9 +144,14 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
       }
       if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
       if (!tanım.sağdanSola && !numaraYazıldı) {
+        QTextBlockFormat asılı = imleç.blockFormat();
+        asılı.setIndent(1);
+        asılı.setTextIndent(-belge.indentWidth());
+        imleç.setBlockFormat(asılı);
         imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
         numaraYazıldı = true;
       }
+      if (!tanım.sağdanSola && biçim.çeviriAdları) imleç.insertText(tanım.ad + u"  "_s, ad);
       ilkMetin = false;
       aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
       QList<Eşleşme> vurgular;
@@ -149,7 +162,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
           sonuç.arapçaVurgular.append({imleç.position() + e.başlangıç, e.uzunluk});
         imleç.insertText(AçıkTenvinleÇiz(m.metin), arapça);
       } else {
-        VurgularıylaEkle(imleç, m.metin, düz, vurgular);
+        VurgularıylaEkle(imleç, m.metin, düz, vurgular, biçim.renkler.vurgu);
       }
     }
     if (ayet.metinler.isEmpty())
@@ -174,6 +187,6 @@ int AyetSırası(const QList<AyetAralığı>& ayetler, int no) {
 }
 
 AramaVurgusu ÇeviriVurgusu(int çeviri, const QString& ifade) {
-  if (İfadeTürünüBul(ifade) == İfadeTürü::Arapça) return {MetinTürü::Arapça, ifade};
+  if (ArapçaMı(ifade)) return {MetinTürü::Arapça, ifade};
   return {çeviri == 0 ? MetinTürü::Çeviri1 : MetinTürü::Çeviri2, ifade};
 }
