@@ -78,9 +78,8 @@ void suredeÖlç(benchmark::State& durum, int çeviri, const QString& ifade) {
 
 // Typed as on an Arabic keyboard, without marks: the Quran's spelling is found through the fold.
 const İfade Arapçaİfadeler[] = {
-    {"common", "الله"},
-    {"phrase", "رب العالمين"},
-    {"no_hit", "حاسوب"},
+    {"common", "الله"}, {"phrase", "رب العالمين"}, {"vocative", "يا أيها الذين آمنوا"},
+    {"short", "الا"},   {"no_hit", "حاسوب"},
 };
 
 void arapçaTümSurelerdeÖlç(benchmark::State& durum, const QString& ifade) {

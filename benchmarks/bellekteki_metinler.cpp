@@ -52,15 +52,15 @@ const std::vector<QString>& BellektekiArapçaMetinler() {
 }
 
 QList<int> TabanArapçaTümSurelerde(const QString& ifade) {
-  const QString aranan = ArapçaKatla(ifade);
+  const ArapçaDesen aranan = ArapçaİfadeyiKatla(ifade);
   const auto& ayetler = BellektekiAyetler();
   const auto& metinler = BellektekiArapçaMetinler();
   QList<int> sureler;
-  QString katlanmış;
+  std::vector<ArapçaBirim> birimler;
   for (std::size_t i = 0; i < metinler.size(); ++i) {
     const int sure = ayetler[i].sure;
-    ArapçaKatla(metinler[i], katlanmış);
-    if (katlanmış.contains(aranan) && (sureler.isEmpty() || sureler.back() != sure))
+    ArapçaMetniKatla(metinler[i], birimler);
+    if (ArapçaİçeriyorMu(birimler, aranan) && (sureler.isEmpty() || sureler.back() != sure))
       sureler << sure;
   }
   return sureler;

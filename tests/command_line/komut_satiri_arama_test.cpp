@@ -175,8 +175,8 @@ TEST(KomutSatırı, SorunluArapçaİfadelerNedeniniSöyler) {
   const Durum durumlar[] = {
       {QStringLiteral("رب Rabbi"), 2, QStringLiteral("Arapça harflerle başka harfler")},
       {QStringLiteral("ğرب"), 2, QStringLiteral("Arapça harflerle başka harfler")},
-      {QStringLiteral("َُـــ"), 1, QStringLiteral("aranacak Arapça harf yok")},
-      {QStringLiteral("ـــ"), 1, QStringLiteral("aranacak Arapça harf yok")},
+      {QStringLiteral("َُـــ"), 1, QStringLiteral("en az iki harf")},
+      {QStringLiteral("ـــ"), 1, QStringLiteral("en az iki harf")},
   };
   for (const Durum& d : durumlar) {
     const Çıktı çıktı = Çalıştır({QStringLiteral("--ara"), d.ifade}, kopya.klasör());
