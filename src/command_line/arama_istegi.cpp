@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "arapca_katlama.h"
 #include "rakamli_sayi.h"
 
 namespace {
@@ -32,9 +33,9 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
 }  // namespace
 
 std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata) {
-  static const QStringList seçenekler{QStringLiteral("--ara"), QStringLiteral("--ayet"),
+  static const QStringList seçenekler{QStringLiteral("--ara"),    QStringLiteral("--ayet"),
                                       QStringLiteral("--ceviri"), QStringLiteral("--sure"),
-                                      QStringLiteral("--arapca")};
+                                      QStringLiteral("--arapca"), QStringLiteral("--bicimler")};
   Aramaİsteği istek;
   QSet<QString> verilen;
   for (qsizetype i = 0; i < args.size(); i += 2) {  // an option and its value
@@ -47,9 +48,9 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
       hata = seçenek + QStringLiteral(" birden çok kez verildi.");
       return std::nullopt;
     }
-    if (seçenek == u"--arapca") {
+    if (seçenek == u"--arapca" || seçenek == u"--bicimler") {
       verilen.insert(seçenek);
-      istek.arapça = true;
+      (seçenek == u"--arapca" ? istek.arapça : istek.biçimler) = true;
       --i;  // it has no value: the next argument is an option again
       continue;
     }
@@ -79,6 +80,20 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
   if (istek.arapça && verilen.contains(QStringLiteral("--ceviri"))) {
     hata = QStringLiteral("--arapca ile --ceviri birlikte verilemez.");
     return std::nullopt;
+  }
+  if (istek.biçimler && !ara) {
+    hata = QStringLiteral("--bicimler yalnızca --ara ile verilir.");
+    return std::nullopt;
+  }
+  // An Arabic phrase searches the Arabic text: a translation or word forms would be ignored.
+  if (ara && İfadeTürünüBul(istek.ifade) != İfadeTürü::Türkçe) {
+    for (const char* seçenek : {"--ceviri", "--bicimler"}) {
+      if (verilen.contains(QLatin1String(seçenek))) {
+        hata = QStringLiteral("Arapça harflerle yazılan ifade Arapça metinde aranır; ") +
+               QLatin1String(seçenek) + QStringLiteral(" verilmez.");
+        return std::nullopt;
+      }
+    }
   }
   if (ayet && verilen.contains(QStringLiteral("--sure"))) {
     hata = QStringLiteral("--sure yalnızca --ara ile verilir; sureyi AYET içinde yazın.");

@@ -14,19 +14,23 @@ struct Aramaİsteği {
   int sure = 0;                       // 0: all suras
   std::optional<AyetReferansı> ayet;  // set: print these verses instead of searching
   bool arapça = false;                // the verses' Arabic text instead of a translation
+  bool biçimler = false;              // every form of the phrase's words
 };
 
 // The terminal usage, printed by --yardim and after a wrong argument.
 inline const char* const AramaKullanımı =
-    R"(Kullanım: selvaran --ara İFADE [--ceviri 1|2] [--sure N]
+    R"(Kullanım: selvaran --ara İFADE [--bicimler] [--ceviri 1|2] [--sure N]
           selvaran --ayet AYET [--ceviri 1|2 | --arapca]
           selvaran --yardim | --surum
 
   --ara İFADE    İfadenin geçtiği ayetleri yazar (en az 2 harf). Büyük küçük harf,
                  şapkalı harfler (â, î, û) ve kesme işaretleri ayırt edilmez.
-                 Arapça harflerle yazılan ifade Arapça metinde aranır; harekeler,
-                 elif ve hemze sayılmaz ("رب العالمين" ٱلۡعَٰلَمِينَ yazılışını da bulur)
+                 Arapça harflerle yazılan ifade Arapça metinde aranır; harekeler ve
+                 hemze sayılmaz, günümüz yazılışı Kuran'ın yazılışını bulur
+                 ("يا أيها الذين آمنوا" يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُوٓاْ yazılışını da bulur)
                  ve satırlara ayetin Arapça metni yazılır.
+  --bicimler     --ara ile: kelimeleri bütün biçimleriyle arar ("kalp" kalbi,
+                 kalplerini, kalbleri yazılışlarını da bulur).
   --ayet AYET    Ayetleri yazar. AYET: 2:255 (bir ayet), 2:255-257 (ayet aralığı),
                  112 (bütün sure). Numara yerine sure adı da olur: Bakara:255,
                  bakara, İhlas; tek bir sureye uyan ilk harfler yeter.

@@ -9,6 +9,7 @@
 #include "arapca_katlama.h"
 #include "arapca_sorgular.h"
 #include "baglanti.h"
+#include "bicimli_arama.h"
 #include "kimlik.h"
 #include "komut_satiri_ayet.h"
 #include "sorgular.h"
@@ -31,6 +32,12 @@ int Yaz(KayıtKümesi& ayetler, const QString& alan, QTextStream& out) {
 // The two searches of the windows: in one sura, or the found suras and each one's hits.  A
 // phrase in Arabic letters prints the verses' Arabic text.
 int Ara(const Aramaİsteği& istek, QTextStream& out) {
+  if (istek.biçimler) {
+    const auto bulunan = BiçimliAra(BiçimSözlüğünüOku(), istek.çeviri, istek.ifade, istek.sure);
+    for (const BulunanAyet& a : bulunan)
+      out << a.sure << u'|' << a.ayet << u'|' << a.metin << u'\n';
+    return static_cast<int>(bulunan.size());
+  }
   const QString alan = İfadeTürünüBul(istek.ifade) == İfadeTürü::Arapça
                            ? QString::fromLatin1(ArapçaMetinAlanı)
                            : ÇeviriAlanı(istek.çeviri);
