@@ -7,6 +7,7 @@
 
 #include "ana_form.h"
 #include "baslatma_kipi.h"
+#include "cikti_denetimi.h"
 #include "giris_modulu.h"
 #include "komut_satiri_arama.h"
 #include "word_aktarimi.h"
@@ -18,7 +19,8 @@ int KomutSatırındanAra(int argc, char** argv) {
   QCoreApplication uygulama(argc, argv);
   QTextStream çıktı(stdout);
   QTextStream hata(stderr);
-  return KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata);
+  return ÇıktıyıBitir(çıktı, hata,
+                      KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata));
 }
 
 // Every window of the program bears its icon, at each size it was rendered in; the menu entry
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   if (başlatma.kip != BaşlatmaKipi::Pencere) {
     QTextStream çıktı(stdout);
     QTextStream hata(stderr);
-    return KullanımıYaz(başlatma, çıktı, hata);
+    return ÇıktıyıBitir(çıktı, hata, KullanımıYaz(başlatma, çıktı, hata));
   }
   QApplication uygulama(argc, argv);
   SimgeyiKur();
