@@ -6,10 +6,14 @@
 #include <QTextStream>
 
 #include "ana_form.h"
+#include "ayar_deposu.h"
 #include "baslatma_kipi.h"
 #include "cikti_denetimi.h"
 #include "giris_modulu.h"
+#include "kapanis_sinyalleri.h"
 #include "komut_satiri_arama.h"
+#include "surec.h"
+#include "tek_kopya.h"
 #include "word_aktarimi.h"
 #include "xdg_klasorleri.h"
 
@@ -32,6 +36,14 @@ void SimgeyiKur() {
   QApplication::setWindowIcon(simge);
   QGuiApplication::setDesktopFileName(QStringLiteral("com.pirimtel.Selvaran"));
 }
+
+// Logout or a closed terminal: the main window closes as its exit button closes it, with no
+// question and no box (no one is there to answer).  Before the window is there, the process
+// ends with its own tidying only.
+void OturumSonundaKapat() {
+  AyarUyarılarınıSustur();
+  if (!AnaPencereyiKapat(ProgramBaşlığı)) SüreciBitir(0);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,6 +59,7 @@ int main(int argc, char** argv) {
   }
   QApplication uygulama(argc, argv);
   SimgeyiKur();
+  KapanışSinyalleriniYakala(OturumSonundaKapat);
   EskiAktarımlarıSil(QDateTime::currentDateTime());
   if (!Main(AnaFormAdımları())) return 0;
   return QApplication::exec();

@@ -16,6 +16,9 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
     QString hata;
     istek.ayet = AyetReferansınıOku(değer, hata);
     if (!istek.ayet) return hata;
+  } else if (seçenek == u"--cuz" || seçenek == u"--sayfa") {
+    istek.birim = seçenek == u"--cuz" ? Birim::Cüz : Birim::Sayfa;
+    istek.birimNo = değer;
   } else if (seçenek == u"--ceviri") {
     const int çeviri = RakamlıSayı(değer);
     if (çeviri != 1 && çeviri != 2)
@@ -30,12 +33,25 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
   return std::nullopt;
 }
 
+// Exactly one of the search, the verses, the cüz and the page.
+std::optional<QString> NeYazılacağıSorunu(const QSet<QString>& verilen) {
+  QStringList işler;
+  for (const char* seçenek : {"--ara", "--ayet", "--cuz", "--sayfa"})
+    if (verilen.contains(QString::fromLatin1(seçenek))) işler << QString::fromLatin1(seçenek);
+  if (işler.isEmpty())
+    return QStringLiteral("Aranacak ifade ya da yazılacak ayet, cüz ya da sayfa verilmedi.");
+  if (işler.size() > 1)
+    return işler.join(QStringLiteral(" ile ")) + QStringLiteral(" birlikte verilemez.");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata) {
-  static const QStringList seçenekler{QStringLiteral("--ara"),    QStringLiteral("--ayet"),
-                                      QStringLiteral("--ceviri"), QStringLiteral("--sure"),
-                                      QStringLiteral("--arapca"), QStringLiteral("--bicimler")};
+  static const QStringList seçenekler{
+      QStringLiteral("--ara"),   QStringLiteral("--ayet"),   QStringLiteral("--ceviri"),
+      QStringLiteral("--sure"),  QStringLiteral("--arapca"), QStringLiteral("--cuz"),
+      QStringLiteral("--sayfa"), QStringLiteral("--yer"),    QStringLiteral("--bicimler")};
   Aramaİsteği istek;
   QSet<QString> verilen;
   for (qsizetype i = 0; i < args.size(); i += 2) {  // an option and its value
@@ -48,9 +64,11 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
       hata = seçenek + QStringLiteral(" birden çok kez verildi.");
       return std::nullopt;
     }
-    if (seçenek == u"--arapca" || seçenek == u"--bicimler") {
+    if (seçenek == u"--arapca" || seçenek == u"--yer" || seçenek == u"--bicimler") {
       verilen.insert(seçenek);
-      (seçenek == u"--arapca" ? istek.arapça : istek.biçimler) = true;
+      (seçenek == u"--yer"      ? istek.yer
+       : seçenek == u"--arapca" ? istek.arapça
+                                : istek.biçimler) = true;
       --i;  // it has no value: the next argument is an option again
       continue;
     }
@@ -66,14 +84,13 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
   }
   const bool ara = verilen.contains(QStringLiteral("--ara"));
   const bool ayet = verilen.contains(QStringLiteral("--ayet"));
-  if (ara == ayet) {
-    hata = ara ? QStringLiteral("--ara ile --ayet birlikte verilemez.")
-               : QStringLiteral("Aranacak ifade ya da yazılacak ayet verilmedi.");
+  if (const auto sorun = NeYazılacağıSorunu(verilen)) {
+    hata = *sorun;
     return std::nullopt;
   }
-  if (istek.arapça && !ayet) {
+  if (istek.arapça && ara) {
     hata = QStringLiteral(
-        "--arapca yalnızca --ayet ile verilir; Arapça harflerle yazılan ifade "
+        "--arapca yalnızca --ayet, --cuz ya da --sayfa ile verilir; Arapça harflerle yazılan ifade "
         "zaten Arapça metinde aranır.");
     return std::nullopt;
   }
@@ -95,8 +112,12 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
       }
     }
   }
-  if (ayet && verilen.contains(QStringLiteral("--sure"))) {
+  if (!ara && verilen.contains(QStringLiteral("--sure"))) {
     hata = QStringLiteral("--sure yalnızca --ara ile verilir; sureyi AYET içinde yazın.");
+    return std::nullopt;
+  }
+  if (istek.yer && (!ayet || istek.arapça || verilen.contains(QStringLiteral("--ceviri")))) {
+    hata = QStringLiteral("--yer yalnızca --ayet ile, --ceviri ve --arapca olmadan verilir.");
     return std::nullopt;
   }
   return istek;

@@ -45,7 +45,8 @@ bool Yardım(const QString& a) { return a == u"--yardim" || a == u"--help"; }
 bool Sürüm(const QString& a) { return a == u"--surum" || a == u"--version"; }
 
 bool KomutSatırınınMı(const QString& a) {
-  return a == u"--ara" || a == u"--ayet" || a == u"--ceviri" || a == u"--sure" || a == u"--arapca";
+  return a == u"--ara" || a == u"--ayet" || a == u"--ceviri" || a == u"--sure" ||
+         a == u"--arapca" || a == u"--cuz" || a == u"--sayfa" || a == u"--yer";
 }
 
 // How many arguments Qt's option at args[i] takes up with its value: 0 when it is none of

@@ -12,6 +12,7 @@
 #include "bicimli_arama.h"
 #include "kimlik.h"
 #include "komut_satiri_ayet.h"
+#include "komut_satiri_birim.h"
 #include "sorgular.h"
 #include "tanzil_satiri.h"
 
@@ -59,7 +60,10 @@ int Ara(const Aramaİsteği& istek, QTextStream& out) {
 }
 
 int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
+  if (istek.ayet && istek.yer) return YerleriYaz(*istek.ayet, out, err);
   if (istek.ayet) return AyetleriYaz(*istek.ayet, istek.çeviri, istek.arapça, out, err);
+  if (istek.birim)
+    return BirimiYaz(*istek.birim, istek.birimNo, istek.çeviri, istek.arapça, out, err);
   return Ara(istek, out) > 0 ? Bulundu : Bulunamadı;
 }
 
@@ -84,7 +88,7 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
   }
   // Said before the data is read: mixed letters are a wrong request, a phrase of marks alone
   // a search that finds nothing.
-  if (const auto sorun = istek->ayet ? std::nullopt : AramaİfadesiSorunu(istek->ifade)) {
+  if (const auto sorun = istek->ifade.isEmpty() ? std::nullopt : AramaİfadesiSorunu(istek->ifade)) {
     err << *sorun << u'\n';
     err.flush();
     return İfadeTürünüBul(istek->ifade) == İfadeTürü::Karışık ? Kullanılamaz : Bulunamadı;

@@ -14,21 +14,11 @@ namespace {
 constexpr int Yazıldı = 0;
 constexpr int Yanlış = 2;
 
-QList<SureAdı> SureAdları() {
-  QList<SureAdı> adlar;
-  auto sureler = KuranVeritabanı->OpenRecordset(KurandakiSırayaGöreSurelerSorgusu());
-  for (; !sureler->Eof(); sureler->MoveNext())
-    adlar.append({sureler->AlanSayı(QStringLiteral("KurandakiSirasi")),
-                  sureler->Alan(QStringLiteral("SureAdi"))});
-  sureler->Close();
-  return adlar;
-}
-
 }  // namespace
 
 int AyetleriYaz(const AyetReferansı& referans, int çeviri, bool arapça, QTextStream& out,
                 QTextStream& err) {
-  const QList<SureAdı> adlar = SureAdları();
+  const QList<SureAdı> adlar = SureAdlarınıOku();
   QString hata;
   const std::optional<int> no = SureyiBul(referans.sure, adlar, hata);
   if (!no) {

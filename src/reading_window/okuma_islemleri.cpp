@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -18,11 +17,11 @@
 #include "goruntu_ayarlari.h"
 #include "mesaj_kutusu.h"
 #include "okuma_ayarlari.h"
+#include "okuma_baskisi.h"
 #include "okuma_bulma.h"
 #include "okuma_gorunumu.h"
 #include "okuma_penceresi.h"
 #include "renk.h"
-#include "sure_baskisi.h"
 #include "sure_basligi.h"
 #include "word_aktarimi.h"
 #include "yazdirma.h"
@@ -284,16 +283,11 @@ QString OkumaPenceresi::SeçiliMetin() const {
 }
 
 void OkumaPenceresi::Yazdır() {
-  const QString yazıcıAdı = QPrinterInfo::defaultPrinterName();
-  if (yazıcıAdı.isEmpty()) {
-    MesajKutusunuOrtala();
-    MesajKutusuGöster(MesajSimgesi::Kritik, YazıcıYokMesajı);
-    return;
-  }
-  QPrinter yazıcı(QPrinterInfo::printerInfo(yazıcıAdı), QPrinter::HighResolution);
-  yazıcı.setDocName(SureAdıBaşlığı(içerik_.bilgi.ad));
-  if (!yazdırmaSorusu()(yazıcı, this)) return;
-  SureyiBas(içerik_, Punto(), yazıcı);
+  const std::unique_ptr<QPrinter> yazıcı = YazıcıyıHazırla();
+  if (!yazıcı) return;
+  yazıcı->setDocName(SureAdıBaşlığı(içerik_.bilgi.ad));
+  if (!yazdırmaSorusu()(*yazıcı, this)) return;
+  SureyiBas(içerik_, Punto(), *yazıcı);
 }
 
 void OkumaPenceresi::PdfOlarakKaydet() {

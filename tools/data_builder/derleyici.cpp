@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "bicim_okuyucu.h"
+#include "birim_okuyucu.h"
 #include "derleme_hatasi.h"
 #include "dogrulama.h"
 #include "kimlik.h"
@@ -22,6 +23,7 @@ struct Kaynaklar {
   std::array<Çeviri, 2> çeviriler;
   Çeviri arapça;  // read and checked like a translation
   std::vector<std::pair<QString, QString>> biçimler;
+  MushafBirimleri birimler;
 };
 
 Kaynaklar KaynaklarıOku(const QDir& klasör) {
@@ -32,6 +34,7 @@ Kaynaklar KaynaklarıOku(const QDir& klasör) {
               BiçimleriOku(klasör.filePath(BiçimDosyası))};
   for (const Çeviri& çeviri : k.çeviriler) ÇeviriyiDoğrula(k.sureler, çeviri);
   ÇeviriyiDoğrula(k.sureler, k.arapça);
+  k.birimler = BirimleriOku(klasör, k.sureler);
   return k;
 }
 
@@ -48,6 +51,7 @@ void VeritabanınıYaz(const QString& yol, const Kaynaklar& k, const QString& pa
     yazıcı.ArapçaAyetEkle(arapça[i].sure, arapça[i].ayetNo, arapça[i].metin);
   }
   for (const auto& [biçim, kök] : k.biçimler) yazıcı.BiçimEkle(biçim, kök);
+  yazıcı.BirimleriEkle(k.birimler);
   yazıcı.Bitir();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "birim_okuyucu.h"
 #include "parola.h"
 #include "sqlite_tutamagi.h"
 
@@ -44,6 +45,13 @@ VeritabanıYazıcısı::VeritabanıYazıcısı(const QString& yol, const QString
     : durum_(std::make_unique<Durum>()) {
   durum_->bağlantı = yeniDosya(yol);
   auto& b = *durum_->bağlantı;
+  b.çalıştır(
+      "CREATE TABLE CuzBaslangiclari (Cuz INTEGER PRIMARY KEY, KurandakiSirasi INTEGER NOT NULL, "
+      "AyetNo INTEGER NOT NULL);"
+      "CREATE TABLE SayfaBaslangiclari (Sayfa INTEGER PRIMARY KEY, "
+      "KurandakiSirasi INTEGER NOT NULL, AyetNo INTEGER NOT NULL);"
+      "CREATE TABLE SecdeAyetleri (KurandakiSirasi INTEGER NOT NULL, AyetNo INTEGER NOT NULL, "
+      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID");
   // The Arabic text's table comes first: VACUUM writes the tables in the order they were made,
   // so the verse table keeps the end of the file, as in a file without the Arabic text.
   b.çalıştır(
@@ -96,6 +104,28 @@ void VeritabanıYazıcısı::BiçimEkle(const QString& biçim, const QString& k�
   deyim.bağla(1, biçim);
   deyim.bağla(2, kök);
   deyim.adım();
+}
+
+void VeritabanıYazıcısı::BirimleriEkle(const MushafBirimleri& birimler) {
+  auto& b = *durum_->bağlantı;
+  const auto başları = [&b](const char* tablo, const std::vector<MushafAyeti>& başlar) {
+    for (std::size_t i = 0; i < başlar.size(); ++i) {
+      auto deyim =
+          b.hazırla(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(QLatin1String(tablo)));
+      deyim.bağla(1, static_cast<int>(i) + 1);
+      deyim.bağla(2, başlar[i].sure);
+      deyim.bağla(3, başlar[i].ayet);
+      deyim.adım();
+    }
+  };
+  başları("CuzBaslangiclari", birimler.cüzBaşları);
+  başları("SayfaBaslangiclari", birimler.sayfaBaşları);
+  for (const MushafAyeti& secde : birimler.secdeler) {
+    auto deyim = b.hazırla("INSERT INTO SecdeAyetleri VALUES (?, ?)");
+    deyim.bağla(1, secde.sure);
+    deyim.bağla(2, secde.ayet);
+    deyim.adım();
+  }
 }
 
 void VeritabanıYazıcısı::Bitir() {

@@ -6,12 +6,14 @@
 #include <QString>
 #include <memory>
 
+struct MushafBirimleri;
+
 // Creates a new workgroup file holding the built-in accounts "admin" (with the given password),
 // "Creator" and "Engine".  Fails if the file exists.
 void ÇalışmaGrubuOluştur(const QString& yol, const QString& yöneticiParolası);
 
-// Builds a new database file: the two tables, the Arabic text's table beside them and the hashed
-// database password.
+// Builds a new database file: the two tables, the Arabic text's table and the Mushaf's units
+// beside them, and the hashed database password.
 class VeritabanıYazıcısı {
  public:
   VeritabanıYazıcısı(const QString& yol, const QString& veritabanıParolası);
@@ -21,6 +23,7 @@ class VeritabanıYazıcısı {
   void ArapçaAyetEkle(int kurandakiSırası, int ayetNo, const QString& metin);
   // A word form of the translations with one of its dictionary forms.
   void BiçimEkle(const QString& biçim, const QString& kök);
+  void BirimleriEkle(const MushafBirimleri& birimler);
   // Commits everything; without it nothing is kept.
   void Bitir();
 

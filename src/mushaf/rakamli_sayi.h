@@ -7,5 +7,5 @@
 // Arabic-Indic and Persian digits count as the digits they are.
 int RakamlıSayı(const QString& metin);
 
-// metin with its Arabic-Indic and Persian digits (٢٥٥, ۲۵۵) written as ASCII digits.
-QString LatinRakamlarla(QString metin);
+// The text with every Arabic-Indic digit (٠-٩, ۰-۹) written as its Latin digit.
+QString LatinRakamlarla(const QString& metin);

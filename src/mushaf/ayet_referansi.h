@@ -22,6 +22,9 @@ struct SureAdı {
   QString ad;
 };
 
+// Every sura's number and name from the open Quran database, in Quran order.
+QList<SureAdı> SureAdlarınıOku();
+
 // The number of the sura the reference names: a number from 1 to 114, a name equal to one of
 // adlar, or the beginning of exactly one name, compared with the program's comparison.
 // Otherwise nothing, with a Turkish message naming the valid range or the candidates.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-QString LatinRakamlarla(QString metin) {
+QString LatinRakamlarla(const QString& yazılan) {
+  QString metin = yazılan;
   for (QChar& c : metin) {
     const char16_t u = c.unicode();
     if (u >= 0x0660 && u <= 0x0669) c = QChar(u'0' + (u - 0x0660));
