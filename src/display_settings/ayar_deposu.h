@@ -24,6 +24,9 @@ enum class Ayar {
   OkumaBüyütülmüş,
   OkumaBoyutu,
   OkumaMetinleri,
+  // Its search panel: the texts searched ("A,1,2") and whether every word form is found.
+  OkumaAramaMetinleri,
+  OkumaAramaBiçimleri,
 };
 
 struct AyarTanımı {

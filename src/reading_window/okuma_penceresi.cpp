@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "arama_paneli_baglantisi.h"
 #include "ekranda_tut.h"
 #include "kutu_cercevesi.h"
 #include "okuma_ayarlari.h"
@@ -77,6 +78,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   düzen->addWidget(BulÇubuğu);
   setCentralWidget(merkez);
   MenüleriKur();
+  AramaPaneliniKur(*this);
 
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };
