@@ -140,6 +140,47 @@ QList<std::pair<int, int>> BiçimliMetinler::Aralıklar(qsizetype i, const Desen
   return birleşik;
 }
 
+namespace {
+
+std::u16string_view Görünüm(QStringView s) {
+  return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+}  // namespace
+
+BiçimTarayıcısı::BiçimTarayıcısı(const BiçimSözlüğü& sözlük, const QString& ifade)
+    : yazıldığıGibi_(Katla(ifade)) {
+  const QList<KelimeYeri> yerler = Kelimeler(yazıldığıGibi_);
+  QList<qsizetype> başlar;
+  for (const KelimeYeri& k : yerler) {
+    başlar << biçimler_.size();
+    biçimler_ += sözlük.AynıKöktenBiçimler(yazıldığıGibi_.mid(k.baş, k.son - k.baş));
+  }
+  başlar << biçimler_.size();
+  for (qsizetype w = 0; w < yerler.size(); ++w) {
+    std::unordered_set<std::u16string_view> küme;
+    for (qsizetype i = başlar[w]; i < başlar[w + 1]; ++i) küme.insert(Görünüm(biçimler_[i]));
+    kelimeler_.push_back(std::move(küme));
+  }
+}
+
+bool BiçimTarayıcısı::İçeriyorMu(QStringView metin) const {
+  if (yazıldığıGibi_.isEmpty()) return false;
+  if (metin.contains(yazıldığıGibi_)) return true;
+  if (kelimeler_.empty()) return false;
+  const QList<KelimeYeri> yerler = Kelimeler(metin);
+  const std::size_t k = kelimeler_.size();
+  for (std::size_t w = 0; w + k <= static_cast<std::size_t>(yerler.size()); ++w) {
+    bool uyar = true;
+    for (std::size_t j = 0; j < k && uyar; ++j) {
+      const KelimeYeri& y = yerler[static_cast<qsizetype>(w + j)];
+      uyar = kelimeler_[j].count(Görünüm(metin.mid(y.baş, y.son - y.baş))) > 0;
+    }
+    if (uyar) return true;
+  }
+  return false;
+}
+
 QList<std::pair<int, int>> BiçimliGeçtiğiAralıklar(const BiçimSözlüğü& sözlük, const QString& metin,
                                                    const QString& ifade) {
   BiçimliMetinler m;

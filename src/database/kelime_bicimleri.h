@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 // The table of the data file that holds them: one row per form and dictionary form.
@@ -69,6 +71,20 @@ class BiçimliMetinler {
   };
   std::vector<Metin> metinler_;
   QHash<QString, int> kelimeNo_;
+};
+
+// One phrase matched straight on texts, each folded as it comes, without numbering their words
+// first: for a single pass over many texts.
+class BiçimTarayıcısı {
+ public:
+  BiçimTarayıcısı(const BiçimSözlüğü& sözlük, const QString& ifade);
+  // katlanmışMetin: folded with the program's fold.
+  bool İçeriyorMu(QStringView katlanmışMetin) const;
+
+ private:
+  QString yazıldığıGibi_;
+  QStringList biçimler_;  // holds the text the views below point into
+  std::vector<std::unordered_set<std::u16string_view>> kelimeler_;
 };
 
 // The matches of ifade in one text: the reading window's marks.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "metin_karsilastirma.h"
+
 namespace {
 
 TEST(KelimeBiçimleri, KelimelerHarflerVeArayaGirenKesmedir) {
@@ -77,11 +79,17 @@ TEST(KelimeBiçimleri, MetinlerdeHangiAyetlerinBulunduğu) {
   m.Ekle(QStringLiteral("Taş gibi katılaştı"));
   m.Ekle(QStringLiteral("büyük azab"));
   const BiçimSözlüğü s = Sözlük();
+  const QStringList metinler{QStringLiteral("Kalblerinde hastalık vardır"),
+                             QStringLiteral("Taş gibi katılaştı"), QStringLiteral("büyük azab")};
+  // The numbered texts and the single pass over folded texts find the same.
   const auto bul = [&](const QString& ifade) {
     const BiçimliMetinler::Desen d = m.DesenKur(s, ifade);
+    const BiçimTarayıcısı tarayıcı(s, ifade);
     QList<int> bulunan;
-    for (qsizetype i = 0; i < m.Sayı(); ++i)
+    for (qsizetype i = 0; i < m.Sayı(); ++i) {
+      EXPECT_EQ(m.İçeriyorMu(i, d), tarayıcı.İçeriyorMu(Katla(metinler[i]))) << ifade.toStdString();
       if (m.İçeriyorMu(i, d)) bulunan << static_cast<int>(i);
+    }
     return bulunan;
   };
   EXPECT_EQ(bul("kalbi"), QList<int>{});  // kalblerinde is no stored form
