@@ -50,8 +50,9 @@ inline const char* const AramaKullanımı =
   --surum        Programın sürümünü yazar (--version de olur).
 
 Her ayet bir satırdır: sure|ayet|metin. Çıkış kodu 0: yazıldı, 1: ifade bulunamadı,
-2: yanlış kullanım ya da kullanılamayan veritabanı. Argümansız başlatılan program
-penceresini açar; Qt'nin kendi seçenekleri (-platform, -style ...) pencereyle geçerlidir.)";
+2: yanlış kullanım, kullanılamayan veritabanı ya da yazılamayan çıktı. Argümansız
+başlatılan program penceresini açar; Qt'nin kendi seçenekleri (-platform, -style ...)
+pencereyle geçerlidir.)";
 
 // The request, or nothing with a Turkish message in hata.
 std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata);
