@@ -2,6 +2,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTextStream>
 
@@ -12,6 +13,8 @@
 #include "giris_modulu.h"
 #include "kapanis_sinyalleri.h"
 #include "komut_satiri_arama.h"
+#include "komut_satiri_pdf.h"
+#include "pdf_istegi.h"
 #include "surec.h"
 #include "tek_kopya.h"
 #include "word_aktarimi.h"
@@ -25,6 +28,16 @@ int KomutSatırındanAra(int argc, char** argv) {
   QTextStream hata(stderr);
   return ÇıktıyıBitir(çıktı, hata,
                       KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata));
+}
+
+// `selvaran --pdf ...` lays the pages out with the fonts and writes them; it shows nothing, so
+// it needs no display either.
+int KomutSatırındanPdf(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication uygulama(argc, argv);
+  QTextStream hata(stderr);
+  return KomutSatırıPdf(QCoreApplication::arguments().mid(1), hata,
+                        QCoreApplication::applicationDirPath() + u'/');
 }
 
 // Every window of the program bears its icon, at each size it was rendered in; the menu entry
@@ -50,6 +63,7 @@ int main(int argc, char** argv) {
   // Before Qt or the program looks a folder up: a relative folder would follow the working one.
   XdgDeğişkenleriniAyıkla();
   // Decided before Qt reads the arguments: a wrong one gets the usage, not a silent window.
+  if (PdfİsteğiMi(ProgramArgümanları(argc, argv))) return KomutSatırındanPdf(argc, argv);
   const Başlatma başlatma = BaşlatmaKipiniBul(ProgramArgümanları(argc, argv));
   if (başlatma.kip == BaşlatmaKipi::KomutSatırı) return KomutSatırındanAra(argc, argv);
   if (başlatma.kip != BaşlatmaKipi::Pencere) {

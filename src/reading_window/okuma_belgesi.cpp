@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "acik_tenvin.h"
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
 
@@ -143,7 +144,13 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
       QList<Eşleşme> vurgular;
       if (biçim.vurgu && biçim.vurgu->tür == m.tür)
         vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
-      VurgularıylaEkle(imleç, m.metin, tanım.sağdanSola ? arapça : düz, vurgular);
+      if (tanım.sağdanSola) {
+        for (const Eşleşme& e : vurgular)
+          sonuç.arapçaVurgular.append({imleç.position() + e.başlangıç, e.uzunluk});
+        imleç.insertText(AçıkTenvinleÇiz(m.metin), arapça);
+      } else {
+        VurgularıylaEkle(imleç, m.metin, düz, vurgular);
+      }
     }
     if (ayet.metinler.isEmpty())
       imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "acik_tenvin.h"
 #include "goruntu_ayarlari.h"
 #include "mesaj_kutusu.h"
 #include "okuma_ayarlari.h"
@@ -158,6 +159,15 @@ void OkumaPenceresi::İşaretleriÇiz() {
       şimdiki.format.setProperty(QTextFormat::FullWidthSelection, true);
       işaretler << şimdiki;
     }
+  }
+  // The search's hits in the Arabic text: the colour alone, drawn over the joined letters.
+  for (const Eşleşme& e : belge_.arapçaVurgular) {
+    QTextEdit::ExtraSelection vurgu;
+    vurgu.cursor = QTextCursor(belge_.belge.get());
+    vurgu.cursor.setPosition(e.başlangıç);
+    vurgu.cursor.setPosition(e.başlangıç + e.uzunluk, QTextCursor::KeepAnchor);
+    vurgu.format.setForeground(QColor(255, 0, 0));
+    işaretler << vurgu;
   }
   for (int i = 0; i < bulunanlar_.size(); ++i) {
     QTextEdit::ExtraSelection bulunan;
@@ -305,5 +315,7 @@ void OkumaPenceresi::PdfOlarakKaydet() {
 
 void OkumaPenceresi::WordeGönder() {
   const SureBilgisi& b = içerik_.bilgi;
-  ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)), SeçiliMetin());
+  // The word processor draws the Arabic text with the same font, and gets the signs it draws.
+  ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)),
+                  AçıkTenvinleÇiz(SeçiliMetin()));
 }

@@ -25,10 +25,8 @@ void KapanışSinyalleriniYakala(std::function<void()> kapat) {
   auto* bildirici = new QSocketNotifier(uçlar[0], QSocketNotifier::Read, qApp);
   QObject::connect(bildirici, &QSocketNotifier::activated, bildirici,
                    [bildirici, kapat = std::move(kapat)] {
-                     char tampon[16];
-                     while (::read(uçlar[0], tampon, sizeof tampon) > 0) {
-                     }
-                     // A second signal while the exit steps run changes nothing.
+                     // A second signal while the exit steps run changes nothing; the
+                     // pipe need not be drained once its notifier is off.
                      bildirici->setEnabled(false);
                      kapat();
                    });
