@@ -8,6 +8,7 @@
 #include "arapca_katlama.h"
 #include "arapca_sorgular.h"
 #include "baglanti.h"
+#include "bicimli_arama.h"
 #include "komut_satiri_ayet.h"
 #include "komut_satiri_birim.h"
 #include "sorgular.h"
@@ -27,6 +28,12 @@ int Yaz(KayıtKümesi& ayetler, const QString& alan, QTextStream& out) {
 // The two searches of the windows: in one sura, or the found suras and each one's hits.  A
 // phrase in Arabic letters prints the verses' Arabic text.
 int Ara(const Aramaİsteği& istek, QTextStream& out) {
+  if (istek.biçimler) {
+    const auto bulunan = BiçimliAra(BiçimSözlüğünüOku(), istek.çeviri, istek.ifade, istek.sure);
+    for (const BulunanAyet& a : bulunan)
+      out << a.sure << u'|' << a.ayet << u'|' << a.metin << u'\n';
+    return static_cast<int>(bulunan.size());
+  }
   const QString alan =
       ArapçaMı(istek.ifade) ? QString::fromLatin1(ArapçaMetinAlanı) : ÇeviriAlanı(istek.çeviri);
   if (istek.sure > 0) {

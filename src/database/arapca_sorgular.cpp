@@ -53,8 +53,8 @@ std::optional<QString> AramaİfadesiSorunu(const QString& ifade) {
   switch (İfadeTürünüBul(ifade)) {
     case İfadeTürü::Karışık:
       return KarışıkİfadeMesajı;
-    case İfadeTürü::HarfsizArapça:
-      return HarfsizİfadeMesajı;
+    case İfadeTürü::KısaArapça:
+      return KısaArapçaİfadeMesajı;
     default:
       return std::nullopt;
   }

@@ -27,6 +27,9 @@ enum class Ayar {
   OkumaMetinleri,
   OkumaArapçaOranı,
   OkumaTeması,
+  // Its search panel: the texts searched ("A,1,2") and whether every word form is found.
+  OkumaAramaMetinleri,
+  OkumaAramaBiçimleri,
 };
 
 struct AyarTanımı {

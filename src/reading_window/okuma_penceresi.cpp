@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "arama_paneli_baglantisi.h"
 #include "ekranda_tut.h"
 #include "kutu_cercevesi.h"
 #include "okuma_ayarlari.h"
@@ -83,6 +84,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   setCentralWidget(merkez);
   MenüleriKur();
   Okuyucu = new OkuyucuDenetçisi(this);
+  AramaPaneliniKur(*this);
 
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };

@@ -20,6 +20,7 @@ class QPrinter;
 class QToolButton;
 class OkumaGörünümü;
 class OkuyucuDenetçisi;
+class AramaPaneli;
 
 class OkumaPenceresi : public QMainWindow {
  public:
@@ -111,6 +112,8 @@ class OkumaPenceresi : public QMainWindow {
   QAction* TamEkranMenüsü = nullptr;
   QAction* ÖncekiSureMenüsü = nullptr;
   QAction* SonrakiSureMenüsü = nullptr;
+  QAction* KurandaAraMenüsü = nullptr;
+  AramaPaneli* AramaPaneliNesnesi = nullptr;
 
   // Seams for tests: the print dialog (true when the reader prints) and the file dialog that
   // names the PDF (empty when cancelled).
