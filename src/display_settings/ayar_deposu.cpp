@@ -11,7 +11,7 @@ namespace {
 constexpr int EnKüçük = std::numeric_limits<int>::min();
 constexpr int EnBüyük = std::numeric_limits<int>::max();
 
-constexpr std::array<AyarTanımı, 15> Tablo{{
+constexpr std::array<AyarTanımı, 16> Tablo{{
     {"Sol", 0, EnKüçük, EnBüyük},
     {"Ust", 0, EnKüçük, EnBüyük},
     {"Siralama Sec", 1, 1, 2},
@@ -27,6 +27,7 @@ constexpr std::array<AyarTanımı, 15> Tablo{{
     {"Okuma Buyutulmus", 0, 0, 1},
     {"Okuma Boyutu", 2, 0, 4},
     {"Okuma Metinleri", 0, 0, 0},
+    {"Okuma Birimi", 0, 0, 2},
 }};
 
 constexpr const char* Bölüm = "Ayarlar";

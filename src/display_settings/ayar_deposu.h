@@ -24,6 +24,7 @@ enum class Ayar {
   OkumaBüyütülmüş,
   OkumaBoyutu,
   OkumaMetinleri,
+  OkumaBirimi,  // 0 sura, 1 cüz, 2 page
 };
 
 struct AyarTanımı {

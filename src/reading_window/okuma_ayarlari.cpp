@@ -75,6 +75,7 @@ OkumaDurumu OkumaDurumunuOku() {
     if (sıra >= 0) durum.boyutSırası = sıra;
   }
   durum.türler = MetindekiTürler(MetinOku(Ayar::OkumaMetinleri, QString()));
+  durum.birim = TamSayıOku(Ayar::OkumaBirimi);
   return durum;
 }
 
@@ -89,4 +90,5 @@ void OkumaDurumunuYaz(const OkumaDurumu& durum) {
   AyarıYaz(Ayar::OkumaBüyütülmüş, durum.büyütülmüş ? 1.0 : 0.0);
   if (durum.boyutSırası) AyarıYaz(Ayar::OkumaBoyutu, double(*durum.boyutSırası));
   AyarıYaz(Ayar::OkumaMetinleri, TürlerMetni(durum.türler));
+  AyarıYaz(Ayar::OkumaBirimi, double(durum.birim));
 }

@@ -30,6 +30,7 @@ struct OkumaDurumu {
   bool büyütülmüş = false;
   std::optional<int> boyutSırası;  // none: the display settings' size
   QList<MetinTürü> türler;
+  int birim = 0;  // the unit shown: 0 sura, 1 cüz, 2 page
 };
 
 OkumaDurumu OkumaDurumunuOku();

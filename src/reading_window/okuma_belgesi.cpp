@@ -13,6 +13,7 @@ namespace {
 constexpr double BaşlıkOranı = 1.5;
 const QColor Kırmızı(255, 0, 0);
 const QColor KoyuKırmızı(160, 0, 0);
+const QColor Gri(110, 110, 110);
 
 QTextCharFormat Yazı(const BelgeBiçimi& biçim, bool kalın = false, double oran = 1) {
   QTextCharFormat yazı;
@@ -86,19 +87,30 @@ QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı) {
       .arg(ad);
 }
 
-OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
-  OkumaBelgesi sonuç;
-  sonuç.belge = std::make_unique<QTextDocument>();
-  QTextDocument& belge = *sonuç.belge;
-  belge.setUndoRedoEnabled(false);
-  QFont varsayılan(biçim.yazıTipi);
-  varsayılan.setPointSizeF(biçim.punto);
-  belge.setDefaultFont(varsayılan);
+namespace {
 
-  QTextCursor imleç(&belge);
+// A rule across the column with the unit's name at the margin, where a cüz or a page begins.
+void SınırEkle(QTextCursor& imleç, const QString& yazı, const BelgeBiçimi& biçim) {
+  QTextBlockFormat çizgi;
+  çizgi.setTopMargin(std::round(biçim.punto * 0.9));
+  çizgi.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength());
+  imleç.insertBlock(çizgi);
+  QTextCharFormat küçük = Yazı(biçim, false, 0.8);
+  küçük.setForeground(Gri);
+  imleç.insertText(yazı, küçük);
+}
+
+void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const BelgeBiçimi& biçim,
+                     bool ilkBlok) {
   QTextBlockFormat ortalı;
   ortalı.setAlignment(Qt::AlignHCenter);
-  imleç.setBlockFormat(ortalı);
+  if (ilkBlok) {
+    imleç.setBlockFormat(ortalı);
+  } else {
+    ortalı.setTopMargin(std::round(biçim.punto * 1.8));
+    imleç.insertBlock(ortalı);
+    ortalı.setTopMargin(0);
+  }
   imleç.insertText(SureAdıBaşlığı(sure.bilgi.ad), Yazı(biçim, true, BaşlıkOranı));
   imleç.insertBlock(ortalı);
   imleç.insertText(SureBilgiSatırı(sure.bilgi), Yazı(biçim));
@@ -108,47 +120,102 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
     uyarı.setForeground(KoyuKırmızı);
     imleç.insertText(EksikMetinUyarısı(eksik, sure.bilgi.ayetSayısı), uyarı);
   }
+}
 
+// The verse's paragraphs: the number opens the first left-to-right text (a right-to-left text
+// carries it in its end-of-verse sign), a sajda's mark beside it.
+AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, const BelgeBiçimi& biçim,
+                     bool secde) {
   // The paragraphs' spacing in whole pixels: one at a fractional height leaves a background row
   // between the current verse's marked lines.
   const double satırAralığı = biçim.punto * 0.9;
   const QTextCharFormat düz = Yazı(biçim);
   const QTextCharFormat numara = Yazı(biçim, true);
   const QTextCharFormat arapça = ArapçaYazı(biçim);
-  sonuç.ayetler.reserve(sure.ayetler.size());
-  for (const OkumaAyeti& ayet : sure.ayetler) {
-    QTextBlockFormat ilk;
-    ilk.setTopMargin(std::round(satırAralığı));
-    imleç.insertBlock(ilk);
-    AyetAralığı aralık{ayet.no, imleç.position(), 0, {}};
-    // The number opens the first left-to-right text; a right-to-left text carries it in its
-    // end-of-verse sign.
-    bool numaraYazıldı = false;
-    bool ilkMetin = true;
-    for (const GösterilenMetin& m : ayet.metinler) {
-      const MetinTürüTanımı& tanım = TürTanımı(m.tür);
-      if (!ilkMetin) {
-        QTextBlockFormat sonraki;
-        sonraki.setTopMargin(std::round(satırAralığı / 3));
-        sonraki.setIndent(numaraYazıldı ? 1 : 0);
-        imleç.insertBlock(sonraki);
-      }
-      if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
-      if (!tanım.sağdanSola && !numaraYazıldı) {
-        imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
-        numaraYazıldı = true;
-      }
-      ilkMetin = false;
-      aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
-      QList<Eşleşme> vurgular;
-      if (biçim.vurgu && biçim.vurgu->tür == m.tür)
-        vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
-      VurgularıylaEkle(imleç, m.metin, tanım.sağdanSola ? arapça : düz, vurgular);
+  QTextCharFormat secdeYazısı = Yazı(biçim, true);
+  secdeYazısı.setForeground(KoyuKırmızı);
+  const auto numarayıYaz = [&] {
+    imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
+    if (secde) imleç.insertText(SecdeİşaretiMetni + u' ', secdeYazısı);
+  };
+  QTextBlockFormat ilk;
+  ilk.setTopMargin(std::round(satırAralığı));
+  imleç.insertBlock(ilk);
+  AyetAralığı aralık{ayet.no, imleç.position(), 0, {}, sure};
+  bool numaraYazıldı = false;
+  bool ilkMetin = true;
+  for (const GösterilenMetin& m : ayet.metinler) {
+    const MetinTürüTanımı& tanım = TürTanımı(m.tür);
+    if (!ilkMetin) {
+      QTextBlockFormat sonraki;
+      sonraki.setTopMargin(std::round(satırAralığı / 3));
+      sonraki.setIndent(numaraYazıldı ? 1 : 0);
+      imleç.insertBlock(sonraki);
     }
-    if (ayet.metinler.isEmpty())
-      imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
-    aralık.bitiş = imleç.position();
-    sonuç.ayetler.append(std::move(aralık));
+    if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
+    if (!tanım.sağdanSola && !numaraYazıldı) {
+      numarayıYaz();
+      numaraYazıldı = true;
+    }
+    ilkMetin = false;
+    aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
+    QList<Eşleşme> vurgular;
+    if (biçim.vurgu && biçim.vurgu->tür == m.tür)
+      vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
+    VurgularıylaEkle(imleç, m.metin, tanım.sağdanSola ? arapça : düz, vurgular);
+  }
+  if (ayet.metinler.isEmpty()) {
+    numarayıYaz();
+  } else if (secde && !numaraYazıldı) {
+    imleç.insertBlock(QTextBlockFormat());
+    imleç.insertText(SecdeİşaretiMetni, secdeYazısı);
+  }
+  aralık.bitiş = imleç.position();
+  return aralık;
+}
+
+}  // namespace
+
+OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
+  return OkumaBelgesiKur(OkumaBirimi{Birim::Sure, sure.bilgi.no, {sure}}, biçim);
+}
+
+OkumaBelgesi OkumaBelgesiKur(const OkumaBirimi& birim, const BelgeBiçimi& biçim) {
+  OkumaBelgesi sonuç;
+  sonuç.belge = std::make_unique<QTextDocument>();
+  QTextDocument& belge = *sonuç.belge;
+  belge.setUndoRedoEnabled(false);
+  QFont varsayılan(biçim.yazıTipi);
+  varsayılan.setPointSizeF(biçim.punto);
+  belge.setDefaultFont(varsayılan);
+
+  QTextCursor imleç(&belge);
+  bool ilkBlok = true;
+  if (biçim.birimBaşlığı && birim.birim != Birim::Sure) {
+    QTextBlockFormat ortalı;
+    ortalı.setAlignment(Qt::AlignHCenter);
+    imleç.setBlockFormat(ortalı);
+    imleç.insertText(BirimBaskıBaşlığı(birim.birim, birim.no),
+                     Yazı(biçim, true, BaşlıkOranı * 1.2));
+    ilkBlok = false;
+  }
+  QList<İçSınır> sınırlar;
+  if (biçim.yerler) sınırlar = İçSınırlar(birim, *biçim.yerler);
+  for (const OkumaSuresi& sure : birim.sureler) {
+    if (birim.birim == Birim::Sure || SureBaşlıyor(sure)) {
+      SureBaşlığıEkle(imleç, sure, biçim, ilkBlok);
+      ilkBlok = false;
+    }
+    for (const OkumaAyeti& ayet : sure.ayetler) {
+      const AyetYeri yer{sure.bilgi.no, ayet.no};
+      if (!sınırlar.isEmpty() && sınırlar.first().ayet == yer) {
+        SınırEkle(imleç, sınırlar.first().yazı, biçim);
+        sınırlar.removeFirst();
+      }
+      const bool secde = biçim.yerler && biçim.yerler->SecdeMi(yer);
+      sonuç.ayetler.append(AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde));
+      ilkBlok = false;
+    }
   }
   return sonuç;
 }
@@ -158,6 +225,12 @@ int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum) {
       std::upper_bound(ayetler.begin(), ayetler.end(), konum,
                        [](int k, const AyetAralığı& a) { return k < a.başlangıç; });
   return static_cast<int>(sonraki - ayetler.begin()) - 1;
+}
+
+int AyetSırası(const QList<AyetAralığı>& ayetler, int sure, int ayet) {
+  for (int i = 0; i < ayetler.size(); ++i)
+    if (ayetler[i].sure == sure && ayetler[i].no == ayet) return i;
+  return -1;
 }
 
 int AyetSırası(const QList<AyetAralığı>& ayetler, int no) {

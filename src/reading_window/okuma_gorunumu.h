@@ -14,6 +14,7 @@ class OkumaGörünümü : public QTextEdit {
   std::function<void(int adım)> yakınlaştır;    // +1 larger, -1 smaller
   std::function<void(int yön)> ayetAdımı;       // +1 next verse, -1 previous
   std::function<void(int konum)> konumSeçildi;  // a click without a selection
+  std::function<void()> sonrakiBirim;           // Page Down with the end already in view
 
   // Keeps the text in a column of readable width, centred on a wide window; called again for a
   // new document.

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int SureSayısı = 114;
-
 OkumaPenceresi::YazdırmaSorusu& yazdırmaSorusu() {
   static OkumaPenceresi::YazdırmaSorusu soru = [](QPrinter& yazıcı, QWidget* sahip) {
     QPrintDialog diyalog(&yazıcı, sahip);
@@ -67,26 +65,14 @@ double OkumaPenceresi::Punto() const {
   return PuntoDeğeri(static_cast<std::int16_t>(BoyutSırası()));
 }
 
-void OkumaPenceresi::Başlığıİşle() {
-  const QString ad =
-      içerik_.bilgi.ad.isEmpty() ? QString() : SureAdıBaşlığı(içerik_.bilgi.ad) + " - ";
-  setWindowTitle(ad + QStringLiteral("Okuma"));
-}
-
-void OkumaPenceresi::İçeriğiOku(int sure) {
-  try {
-    içerik_ = SureyiOku(sure, türler_);
-  } catch (const std::exception&) {
-    // A damaged data file: the window stays, empty, rather than taking the program down.
-    içerik_ = {};
-    içerik_.bilgi.no = sure;
-  }
-}
+void OkumaPenceresi::Başlığıİşle() { setWindowTitle(BirimPencereBaşlığı(birim_)); }
 
 void OkumaPenceresi::BelgeyiKur() {
   const QString yazıTipi =
       GörüntüAyarları.YazıTipiAdı.isEmpty() ? font().family() : GörüntüAyarları.YazıTipiAdı;
-  OkumaBelgesi yeni = OkumaBelgesiKur(içerik_, {yazıTipi, Punto(), vurgu_});
+  BelgeBiçimi biçim{yazıTipi, Punto(), vurgu_};
+  biçim.yerler = &yerler_;
+  OkumaBelgesi yeni = OkumaBelgesiKur(birim_, biçim);
   // The marks hold cursors into the old document: they go before it does.
   Metin->setExtraSelections({});
   bulunanlar_.clear();
@@ -97,17 +83,19 @@ void OkumaPenceresi::BelgeyiKur() {
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
+  KonumuGüncelle();
 }
 
 void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu) {
-  const bool başkaSure = sure != içerik_.bilgi.no;
-  if (başkaSure) İçeriğiOku(sure);
-  if (başkaSure || vurgu != vurgu_) {
+  const bool başkaBirim = !BirimdeMi(sure, ayet);
+  sure_ = sure;
+  if (başkaBirim) İçeriğiOku(sure, ayet);
+  if (başkaBirim || vurgu != vurgu_) {
     vurgu_ = vurgu;
     BelgeyiKur();
   }
   // The reader's own choice stays where it is on the screen; the main window's goes to the top.
-  AyetiİşaretLe(ayet, !kendiSeçimi_ || başkaSure);
+  AyetiİşaretLe(ayet, !kendiSeçimi_ || başkaBirim);
 }
 
 void OkumaPenceresi::GörüntüAyarlarınıUygula() {
@@ -125,7 +113,7 @@ void OkumaPenceresi::GörüntüAyarlarınıUygula() {
 void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
   ayet_ = ayet;
   İşaretleriÇiz();
-  const int sıra = AyetSırası(belge_.ayetler, ayet);
+  const int sıra = AyetSırası(belge_.ayetler, sure_, ayet);
   if (sıra < 0) return;
   if (üste) {
     // The first verse comes with the heading above it.
@@ -143,7 +131,7 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
 void OkumaPenceresi::İşaretleriÇiz() {
   QList<QTextEdit::ExtraSelection> işaretler;
   const QColor zemin = Metin->palette().color(QPalette::Base);
-  if (const int sıra = AyetSırası(belge_.ayetler, ayet_); sıra >= 0) {
+  if (const int sıra = AyetSırası(belge_.ayetler, sure_, ayet_); sıra >= 0) {
     // One shade darker than the background, whatever colour the reader chose, across the
     // column: a mark a paragraph, as a full-width mark covers only its last line.
     const AyetAralığı& ayet = belge_.ayetler[sıra];
@@ -175,29 +163,20 @@ void OkumaPenceresi::İşaretleriÇiz() {
   Metin->setExtraSelections(işaretler);
 }
 
-void OkumaPenceresi::AyetiSeç(int ayet) {
+void OkumaPenceresi::AyetiSeç(int sure, int ayet) {
   kendiSeçimi_ = true;
   if (AyetSeçimi)
-    AyetSeçimi(içerik_.bilgi.no, ayet);
+    AyetSeçimi(sure, ayet);
   else
-    Göster(içerik_.bilgi.no, ayet, vurgu_);
+    Göster(sure, ayet, vurgu_);
   kendiSeçimi_ = false;
 }
 
 void OkumaPenceresi::AyetAdımı(int yön) {
   if (belge_.ayetler.isEmpty()) return;
-  const int sıra = AyetSırası(belge_.ayetler, ayet_);
+  const int sıra = AyetSırası(belge_.ayetler, sure_, ayet_);
   const int yeni = std::clamp(sıra < 0 ? 0 : sıra + yön, 0, int(belge_.ayetler.size()) - 1);
-  AyetiSeç(belge_.ayetler[yeni].no);
-}
-
-void OkumaPenceresi::KomşuSure(int yön) {
-  const int sure = içerik_.bilgi.no + yön;
-  if (sure < 1 || sure > SureSayısı) return;
-  if (AyetSeçimi)
-    AyetSeçimi(sure, 1);
-  else
-    Göster(sure, 1, std::nullopt);
+  AyetiSeç(belge_.ayetler[yeni].sure, belge_.ayetler[yeni].no);
 }
 
 void OkumaPenceresi::TürüGöster(MetinTürü tür, bool göster) {
@@ -214,7 +193,7 @@ void OkumaPenceresi::TürüGöster(MetinTürü tür, bool göster) {
   }
   if (yeni == türler_) return;
   türler_ = yeni;
-  İçeriğiOku(içerik_.bilgi.no);
+  İçeriğiOku(sure_, ayet_);
   BelgeyiKur();
   AyetiİşaretLe(ayet_, true);
 }
@@ -234,7 +213,7 @@ void OkumaPenceresi::OlağanBoyut() {
 }
 
 void OkumaPenceresi::Bul(const QString& ifade) {
-  bulunanlar_ = GösterilenMetinlerdeBul(içerik_, belge_.ayetler, ifade);
+  bulunanlar_ = GösterilenMetinlerdeBul(birim_, belge_.ayetler, ifade);
   şimdikiBulunan_ = bulunanlar_.isEmpty() ? -1 : 0;
   BulunanaGit();
 }
@@ -266,21 +245,21 @@ std::optional<std::pair<int, int>> OkumaPenceresi::SeçilenAyetler() const {
     const int son = KonumdakiAyet(belge_.ayetler, imleç.selectionEnd() - 1);
     if (son >= 0) return std::pair{std::max(ilk, 0), son};
   }
-  const int şimdiki = AyetSırası(belge_.ayetler, ayet_);
+  const int şimdiki = AyetSırası(belge_.ayetler, sure_, ayet_);
   if (şimdiki < 0) return std::nullopt;
   return std::pair{şimdiki, şimdiki};
 }
 
 void OkumaPenceresi::KaynağıylaKopyala() {
   if (const auto ayetler = SeçilenAyetler())
-    QApplication::clipboard()->setText(KaynaklıMetin(içerik_, ayetler->first, ayetler->second));
+    QApplication::clipboard()->setText(KaynaklıMetin(birim_, ayetler->first, ayetler->second));
 }
 
 QString OkumaPenceresi::SeçiliMetin() const {
   const QTextCursor imleç = Metin->textCursor();
   if (imleç.hasSelection()) return DüzSeçim(imleç);
-  const int şimdiki = AyetSırası(belge_.ayetler, ayet_);
-  return şimdiki < 0 ? QString() : KaynaklıMetin(içerik_, şimdiki, şimdiki);
+  const int şimdiki = AyetSırası(belge_.ayetler, sure_, ayet_);
+  return şimdiki < 0 ? QString() : KaynaklıMetin(birim_, şimdiki, şimdiki);
 }
 
 void OkumaPenceresi::Yazdır() {
@@ -291,17 +270,17 @@ void OkumaPenceresi::Yazdır() {
     return;
   }
   QPrinter yazıcı(QPrinterInfo::printerInfo(yazıcıAdı), QPrinter::HighResolution);
-  yazıcı.setDocName(SureAdıBaşlığı(içerik_.bilgi.ad));
+  yazıcı.setDocName(SureAdıBaşlığı(İçerik().bilgi.ad));
   if (!yazdırmaSorusu()(yazıcı, this)) return;
-  SureyiBas(içerik_, Punto(), yazıcı);
+  SureyiBas(BütünSure(), Punto(), yazıcı);
 }
 
 void OkumaPenceresi::PdfOlarakKaydet() {
-  const QString önerilen = QDir::home().filePath(SureAdıBaşlığı(içerik_.bilgi.ad) + ".pdf");
+  const QString önerilen = QDir::home().filePath(SureAdıBaşlığı(İçerik().bilgi.ad) + ".pdf");
   QString yol = dosyaSorusu()(this, önerilen);
   if (yol.isEmpty()) return;
   if (!yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) yol += QStringLiteral(".pdf");
-  if (!SureyiPdfeYaz(içerik_, Punto(), yol)) {
+  if (!SureyiPdfeYaz(BütünSure(), Punto(), yol)) {
     MesajKutusunuOrtala();
     MesajKutusuGöster(
         MesajSimgesi::Kritik,
@@ -310,6 +289,6 @@ void OkumaPenceresi::PdfOlarakKaydet() {
 }
 
 void OkumaPenceresi::WordeGönder() {
-  const SureBilgisi& b = içerik_.bilgi;
+  const SureBilgisi& b = İçerik().bilgi;
   ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)), SeçiliMetin());
 }

@@ -63,6 +63,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   const OkumaDurumu durum = OkumaDurumunuOku();
   türler_ = durum.türler;
   boyutSırası_ = durum.boyutSırası;
+  BirimleriHazırla(durum.birim);
 
   auto* merkez = new QWidget(this);
   auto* düzen = new QVBoxLayout(merkez);
@@ -75,14 +76,17 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   düzen->addWidget(Metin, 1);
   BulÇubuğunuKur();
   düzen->addWidget(BulÇubuğu);
+  KonumÇubuğunuKur();
+  düzen->addWidget(KonumÇubuğu);
   setCentralWidget(merkez);
   MenüleriKur();
 
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };
+  Metin->sonrakiBirim = [this] { KomşuSure(1); };
   Metin->konumSeçildi = [this](int konum) {
     const int sıra = KonumdakiAyet(belge_.ayetler, konum);
-    if (sıra >= 0) AyetiSeç(belge_.ayetler[sıra].no);
+    if (sıra >= 0) AyetiSeç(belge_.ayetler[sıra].sure, belge_.ayetler[sıra].no);
   };
   connect(Metin, &QWidget::customContextMenuRequested, this, [this](const QPoint& yer) {
     KopyalaMenüsü->setEnabled(Metin->textCursor().hasSelection());
@@ -153,13 +157,19 @@ void OkumaPenceresi::MenüleriKur() {
                                             this, [this] { TamEkran(); });
   TamEkranMenüsü->setCheckable(true);
 
+  BirimMenüleriniKur();
+
   GitMenüsü = menuBar()->addMenu(QStringLiteral("&Git"));
+  GitKutusuMenüsü =
+      GitMenüsü->addAction(QStringLiteral("&Git..."), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                           [this] { GitKutusunuAç(); });
   ÖncekiSureMenüsü =
       GitMenüsü->addAction(QStringLiteral("Ö&nceki Sure"), QKeySequence(Qt::ALT | Qt::Key_Left),
                            this, [this] { KomşuSure(-1); });
   SonrakiSureMenüsü =
       GitMenüsü->addAction(QStringLiteral("&Sonraki Sure"), QKeySequence(Qt::ALT | Qt::Key_Right),
                            this, [this] { KomşuSure(1); });
+  BirimMenüleriniİşle();
 
   SağMenü = new QMenu(QStringLiteral("Okuma Menüsü"), this);
   SağMenü->addAction(KopyalaMenüsü);
@@ -243,6 +253,7 @@ void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   durum.büyütülmüş = isMaximized() || (isFullScreen() && (windowState() & Qt::WindowMaximized));
   durum.boyutSırası = boyutSırası_;
   durum.türler = türler_;
+  durum.birim = static_cast<int>(birimTürü_);
   OkumaDurumunuYaz(durum);
   olay->accept();
 }

@@ -18,6 +18,8 @@ class QMenu;
 class QPrinter;
 class QToolButton;
 class OkumaGörünümü;
+class GitKutusu;
+struct GitmeHedefi;
 
 class OkumaPenceresi : public QMainWindow {
  public:
@@ -36,9 +38,12 @@ class OkumaPenceresi : public QMainWindow {
   // Font, size and background follow the display settings; a changed size ends the zoom.
   void GörüntüAyarlarınıUygula();
 
-  int Sure() const { return içerik_.bilgi.no; }
+  int Sure() const { return sure_; }
   int Ayet() const { return ayet_; }
-  const OkumaSuresi& İçerik() const { return içerik_; }
+  // The current verse's sura as far as the unit shown holds it.
+  const OkumaSuresi& İçerik() const;
+  const OkumaBirimi& Birimİçeriği() const { return birim_; }
+  Birim GösterilenBirim() const { return birimTürü_; }
   const OkumaBelgesi& Belge() const { return belge_; }
   const QList<MetinTürü>& Türler() const { return türler_; }
   int BoyutSırası() const;
@@ -50,7 +55,12 @@ class OkumaPenceresi : public QMainWindow {
   void Yakınlaştır(int adım);
   void OlağanBoyut();
   void AyetAdımı(int yön);
-  void KomşuSure(int yön);
+  void KomşuSure(int yön);  // the next or previous unit: sura, cüz or page
+  void BirimiSeç(Birim birim);
+  void GitKutusunuAç();
+  // What the go-to box understood: its verse is chosen (in the main window too), and a cüz or
+  // a page named becomes the unit shown.
+  void Git(const GitmeHedefi& hedef);
   void TamEkran();
   void BulÇubuğunuAç();
   void Bul(const QString& ifade);
@@ -68,6 +78,8 @@ class OkumaPenceresi : public QMainWindow {
   QToolButton* ÖncekiButonu = nullptr;
   QToolButton* SonrakiButonu = nullptr;
   QToolButton* BulKapatButonu = nullptr;
+  QLabel* KonumÇubuğu = nullptr;       // "Bakara 2:255 · Cüz 3 · Sayfa 42", the verse at the top
+  GitKutusu* AçıkGitKutusu = nullptr;  // while the go-to box is open
 
   // Menus.
   QMenu* OkumaMenüsü = nullptr;
@@ -92,6 +104,8 @@ class OkumaPenceresi : public QMainWindow {
   QAction* TamEkranMenüsü = nullptr;
   QAction* ÖncekiSureMenüsü = nullptr;
   QAction* SonrakiSureMenüsü = nullptr;
+  QAction* GitKutusuMenüsü = nullptr;
+  QList<QAction*> BirimMenüleri;  // Sure, Cüz, Sayfa
 
   // Seams for tests: the print dialog (true when the reader prints) and the file dialog that
   // names the PDF (empty when cancelled).
@@ -108,16 +122,26 @@ class OkumaPenceresi : public QMainWindow {
   void MenüleriKur();
   void BulÇubuğunuKur();
   void BelgeyiKur();
-  void İçeriğiOku(int sure);
+  void İçeriğiOku(int sure, int ayet);
+  void KonumuGüncelle();
+  void BirimleriHazırla(int kayıtlıBirim);
+  void BirimMenüleriniKur();
+  void KonumÇubuğunuKur();
+  void BirimMenüleriniİşle();
   void Başlığıİşle();
   void İşaretleriÇiz();
   void AyetiİşaretLe(int ayet, bool üste);
-  void AyetiSeç(int ayet);
+  void AyetiSeç(int sure, int ayet);
+  bool BirimdeMi(int sure, int ayet) const;
+  OkumaSuresi BütünSure() const;  // the current verse's sura, every verse of it
   void BulunanaGit();
   std::optional<std::pair<int, int>> SeçilenAyetler() const;
   QString SeçiliMetin() const;
 
-  OkumaSuresi içerik_;
+  MushafYerleri yerler_;
+  Birim birimTürü_ = Birim::Sure;
+  OkumaBirimi birim_;
+  int sure_ = 0;
   OkumaBelgesi belge_;
   QList<MetinTürü> türler_;
   std::optional<int> boyutSırası_;  // the zoom; none follows the display settings
