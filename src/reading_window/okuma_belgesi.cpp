@@ -125,7 +125,7 @@ void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const Bel
 // The verse's paragraphs: the number opens the first left-to-right text (a right-to-left text
 // carries it in its end-of-verse sign), a sajda's mark beside it.
 AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, const BelgeBiçimi& biçim,
-                     bool secde) {
+                     bool secde, bool ilkBlok) {
   // The paragraphs' spacing in whole pixels: one at a fractional height leaves a background row
   // between the current verse's marked lines.
   const double satırAralığı = biçim.punto * 0.9;
@@ -140,7 +140,10 @@ AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, c
   };
   QTextBlockFormat ilk;
   ilk.setTopMargin(std::round(satırAralığı));
-  imleç.insertBlock(ilk);
+  if (ilkBlok)
+    imleç.setBlockFormat(ilk);
+  else
+    imleç.insertBlock(ilk);
   AyetAralığı aralık{ayet.no, imleç.position(), 0, {}, sure};
   bool numaraYazıldı = false;
   bool ilkMetin = true;
@@ -213,7 +216,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaBirimi& birim, const BelgeBiçimi& biçi
         sınırlar.removeFirst();
       }
       const bool secde = biçim.yerler && biçim.yerler->SecdeMi(yer);
-      sonuç.ayetler.append(AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde));
+      sonuç.ayetler.append(AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde, ilkBlok));
       ilkBlok = false;
     }
   }
