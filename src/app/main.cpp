@@ -2,13 +2,20 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QTextStream>
 
 #include "ana_form.h"
+#include "ayar_deposu.h"
 #include "baslatma_kipi.h"
 #include "giris_modulu.h"
+#include "kapanis_sinyalleri.h"
 #include "komut_satiri_arama.h"
+#include "komut_satiri_pdf.h"
+#include "pdf_istegi.h"
+#include "surec.h"
+#include "tek_kopya.h"
 #include "word_aktarimi.h"
 #include "xdg_klasorleri.h"
 
@@ -21,6 +28,16 @@ int KomutSatırındanAra(int argc, char** argv) {
   return KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata);
 }
 
+// `selvaran --pdf ...` lays the pages out with the fonts and writes them; it shows nothing, so
+// it needs no display either.
+int KomutSatırındanPdf(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication uygulama(argc, argv);
+  QTextStream hata(stderr);
+  return KomutSatırıPdf(QCoreApplication::arguments().mid(1), hata,
+                        QCoreApplication::applicationDirPath() + u'/');
+}
+
 // Every window of the program bears its icon, at each size it was rendered in; the menu entry
 // of an installation bears the same name.
 void SimgeyiKur() {
@@ -30,12 +47,21 @@ void SimgeyiKur() {
   QApplication::setWindowIcon(simge);
   QGuiApplication::setDesktopFileName(QStringLiteral("com.pirimtel.Selvaran"));
 }
+
+// Logout or a closed terminal: the main window closes as its exit button closes it, with no
+// question and no box (no one is there to answer).  Before the window is there, the process
+// ends with its own tidying only.
+void OturumSonundaKapat() {
+  AyarUyarılarınıSustur();
+  if (!AnaPencereyiKapat(ProgramBaşlığı)) SüreciBitir(0);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   // Before Qt or the program looks a folder up: a relative folder would follow the working one.
   XdgDeğişkenleriniAyıkla();
   // Decided before Qt reads the arguments: a wrong one gets the usage, not a silent window.
+  if (PdfİsteğiMi(ProgramArgümanları(argc, argv))) return KomutSatırındanPdf(argc, argv);
   const Başlatma başlatma = BaşlatmaKipiniBul(ProgramArgümanları(argc, argv));
   if (başlatma.kip == BaşlatmaKipi::KomutSatırı) return KomutSatırındanAra(argc, argv);
   if (başlatma.kip != BaşlatmaKipi::Pencere) {
@@ -45,6 +71,7 @@ int main(int argc, char** argv) {
   }
   QApplication uygulama(argc, argv);
   SimgeyiKur();
+  KapanışSinyalleriniYakala(OturumSonundaKapat);
   EskiAktarımlarıSil(QDateTime::currentDateTime());
   if (!Main(AnaFormAdımları())) return 0;
   return QApplication::exec();

@@ -1,19 +1,17 @@
 #include "komut_satiri_arama.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
-#include <optional>
 
 #include "arama_istegi.h"
 #include "arapca_katlama.h"
 #include "arapca_sorgular.h"
 #include "baglanti.h"
-#include "kimlik.h"
 #include "komut_satiri_ayet.h"
 #include "komut_satiri_birim.h"
 #include "sorgular.h"
 #include "tanzil_satiri.h"
+#include "veri_oturumu.h"
 
 namespace {
 
@@ -60,11 +58,6 @@ int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
   return Ara(istek, out) > 0 ? Bulundu : Bulunamadı;
 }
 
-void Bildir(QTextStream& err, int kod, const QString& açıklama) {
-  err << QStringLiteral("Veritabanı kullanılamıyor: ") << açıklama
-      << QStringLiteral(" (Hata Kodu: ") << kod << QStringLiteral(")\n");
-}
-
 }  // namespace
 
 int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -86,26 +79,7 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
     err.flush();
     return İfadeTürünüBul(istek->ifade) == İfadeTürü::Karışık ? Kullanılamaz : Bulunamadı;
   }
-  for (const char* ad : {"Zedoz.mde", "Zedoz", KimlikDosyasıAdı}) {
-    if (!QFileInfo::exists(programKlasörü + QString::fromUtf8(ad))) {
-      err << QStringLiteral("Veri dosyası bulunamadı: ") << programKlasörü << ad << u'\n';
-      return Kullanılamaz;
-    }
-  }
-  int sonuç = Kullanılamaz;
-  std::optional<Kimlik> kimlik;
-  try {
-    kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));
-    // The file never changes: the search reads it beside the user's open window.
-    BağlantıyıAç(programKlasörü, *kimlik, false);
-    sonuç = Yanıtla(*istek, out, err);
-  } catch (const MotorHatası& h) {
-    Bildir(err, h.numara(), h.açıklama());
-  } catch (const std::exception& h) {
-    Bildir(err, 0, QString::fromUtf8(h.what()));
-  }
-  // Logging off undoes whatever part of logging on took place.
-  if (kimlik) BağlantıyıKapat(*kimlik);
+  const int sonuç = VeriyleÇalış(programKlasörü, err, [&] { return Yanıtla(*istek, out, err); });
   out.flush();
   err.flush();
   return sonuç;

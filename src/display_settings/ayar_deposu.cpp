@@ -1,9 +1,18 @@
 #include "ayar_deposu.h"
 
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QSettings>
 #include <array>
 #include <limits>
 
+#include "guvenli_yazim.h"
+#include "ini_metni.h"
+#include "mesaj_kutusu.h"
 #include "sayi_okuma.h"
 
 namespace {
@@ -31,13 +40,93 @@ constexpr std::array<AyarTanımı, 16> Tablo{{
 }};
 
 constexpr const char* Bölüm = "Ayarlar";
+const char* const DiskDoluMesajı = "Ayarlar kaydedilemedi: disk dolu";
 
-QSettings Depo() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Pirimtel", SELVARAN_URUN_ADI);
+QString DosyaYolu() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "Pirimtel", SELVARAN_URUN_ADI)
+      .fileName();
 }
 
-// The store of the AyarYazımı alive, if any.
-QSettings* toplu = nullptr;
+// What tells one state of the file from another: a write replaces it by a new file.
+struct DosyaKimliği {
+  dev_t aygıt = 0;
+  ino_t düğüm = 0;
+  off_t boy = -1;
+  timespec zaman{};
+  bool operator==(const DosyaKimliği& b) const {
+    return aygıt == b.aygıt && düğüm == b.düğüm && boy == b.boy && zaman.tv_sec == b.zaman.tv_sec &&
+           zaman.tv_nsec == b.zaman.tv_nsec;
+  }
+};
+
+DosyaKimliği KimliğiAl(const QString& yol) {
+  struct stat durum {};
+  if (::stat(QFile::encodeName(yol).constData(), &durum) != 0) return {};
+  return {durum.st_dev, durum.st_ino, durum.st_size, durum.st_mtim};
+}
+
+// The values as the program holds them, read again whenever the file changed under them.  The
+// program writes the file itself (QSettings' own writing can leave it empty when the disk fills).
+struct Depo {
+  QString yol;
+  QMap<QString, QString> değerler;
+  DosyaKimliği okunan;
+  bool okundu = false;
+  bool bekleyen = false;  // values not yet on the disk
+  int toplu = 0;          // AyarYazımı nesting
+  bool uyarıldı = false;
+  bool sessiz = false;
+
+  void güncelle() {
+    if (yol.isEmpty()) yol = DosyaYolu();
+    if (bekleyen) return;  // the program's own values win over the disk's until written
+    const DosyaKimliği şimdiki = KimliğiAl(yol);
+    if (okundu && şimdiki == okunan) return;
+    değerler.clear();
+    if (DüzenliDosyaMı(yol)) {
+      const QSettings dosya(yol, QSettings::IniFormat);
+      for (const QString& anahtar : dosya.allKeys()) {
+        const QVariant değer = dosya.value(anahtar);
+        değerler.insert(anahtar, değer.typeId() == QMetaType::QStringList
+                                     ? değer.toStringList().join(QStringLiteral(", "))
+                                     : değer.toString());
+      }
+    }
+    okunan = şimdiki;
+    okundu = true;
+  }
+
+  bool kaydet() {
+    güncelle();
+    if (!bekleyen) return true;
+    QDir().mkpath(QFileInfo(yol).absolutePath());
+    const YazımSonucu sonuç = DosyayıGüvenleYaz(yol, IniMetni(değerler), 0644);
+    if (sonuç.tamamMı()) {
+      bekleyen = false;
+      okunan = KimliğiAl(yol);
+      return true;
+    }
+    bildir(sonuç);
+    return false;
+  }
+
+  // Once a run: a reader who closes on a full disk hears it, and not at every value again.
+  void bildir(const YazımSonucu& sonuç) {
+    const bool yerYok = sonuç.durum == YazımDurumu::YerYok;
+    const QString cümle =
+        yerYok ? QString::fromUtf8(DiskDoluMesajı) : QStringLiteral("Ayarlar kaydedilemedi");
+    qWarning("%s (%s: %s)", qUtf8Printable(cümle), qUtf8Printable(yol),
+             qUtf8Printable(sonuç.ayrıntı));
+    if (!yerYok || uyarıldı || sessiz) return;
+    uyarıldı = true;
+    MesajKutusuGöster(MesajSimgesi::Kritik, cümle);
+  }
+};
+
+Depo& depo() {
+  static Depo d;
+  return d;
+}
 
 QString Anahtar(Ayar ayar) {
   return QString::fromLatin1(Bölüm) + u'/' + QString::fromLatin1(Tanım(ayar).anahtar);
@@ -48,10 +137,11 @@ QString Anahtar(Ayar ayar) {
 const AyarTanımı& Tanım(Ayar ayar) { return Tablo[static_cast<std::size_t>(ayar)]; }
 
 std::optional<QString> AyarMetni(Ayar ayar) {
-  // Opening a store of the same file would write the batch's values at once.
-  const QVariant değer = toplu ? toplu->value(Anahtar(ayar)) : Depo().value(Anahtar(ayar));
-  if (!değer.isValid()) return std::nullopt;
-  return değer.toString();
+  Depo& d = depo();
+  d.güncelle();
+  const auto bulunan = d.değerler.constFind(Anahtar(ayar));
+  if (bulunan == d.değerler.cend()) return std::nullopt;
+  return *bulunan;
 }
 
 QString MetinOku(Ayar ayar, const QString& varsayılan) {
@@ -75,41 +165,37 @@ int TamSayıOku(Ayar ayar) {
 }
 
 void AyarıYaz(Ayar ayar, const QString& değer) {
-  if (toplu) {
-    toplu->setValue(Anahtar(ayar), değer);
-    return;
-  }
-  Depo().setValue(Anahtar(ayar), değer);
+  Depo& d = depo();
+  d.güncelle();
+  const QString anahtar = Anahtar(ayar);
+  if (d.değerler.value(anahtar, QString()) == değer && d.değerler.contains(anahtar)) return;
+  d.değerler.insert(anahtar, değer);
+  d.bekleyen = true;
+  if (d.toplu == 0) d.kaydet();
 }
 
 void AyarıYaz(Ayar ayar, double değer) { AyarıYaz(ayar, QString::number(değer, 'g', 15)); }
 
-bool AyarlarıKaydet() {
-  if (toplu) {
-    toplu->sync();
-    return toplu->status() == QSettings::NoError;
-  }
-  QSettings depo = Depo();
-  depo.sync();
-  return depo.status() == QSettings::NoError;
-}
+bool AyarlarıKaydet() { return depo().kaydet(); }
 
-AyarYazımı::AyarYazımı() : sahip_(toplu == nullptr) {
-  if (sahip_)
-    toplu =
-        new QSettings(QSettings::IniFormat, QSettings::UserScope, "Pirimtel", SELVARAN_URUN_ADI);
-}
+AyarYazımı::AyarYazımı() { ++depo().toplu; }
 
 AyarYazımı::~AyarYazımı() {
-  if (!sahip_) return;
-  delete toplu;  // writes what was not saved yet
-  toplu = nullptr;
+  if (--depo().toplu == 0) depo().kaydet();
 }
 
 void AyarlarıSil() {
-  QSettings depo = Depo();
-  depo.clear();
-  depo.sync();
+  Depo& d = depo();
+  d.güncelle();
+  d.değerler.clear();
+  d.bekleyen = false;
+  QFile::remove(d.yol);
+  d.okunan = KimliğiAl(d.yol);
 }
 
-QString AyarDosyası() { return toplu ? toplu->fileName() : Depo().fileName(); }
+QString AyarDosyası() {
+  depo().güncelle();
+  return depo().yol;
+}
+
+void AyarUyarılarınıSustur() { depo().sessiz = true; }

@@ -51,20 +51,21 @@ int TamSayıOku(Ayar ayar);
 void AyarıYaz(Ayar ayar, const QString& değer);
 void AyarıYaz(Ayar ayar, double değer);
 
-// Writes pending values to disk; false when the store cannot be written.
+// Writes pending values to disk; false when the store cannot be written.  The file is replaced
+// whole or not at all: a failed write keeps the earlier file and the values stay pending.  A
+// full disk is said once a run ("Ayarlar kaydedilemedi: disk dolu"); every failure is logged.
 bool AyarlarıKaydet();
+// From now on a failure is only logged: the session is ending and no one answers a box.
+void AyarUyarılarınıSustur();
 
-// While one lives, the values written go into one store and reach the disk once, when it is
-// saved or goes; without it every value rewrites and flushes the whole file.
+// While one lives (nested ones count as one), the values written reach the disk once, when
+// they are saved or the outermost goes; without it every changed value rewrites the file.
 class AyarYazımı {
  public:
   AyarYazımı();
   ~AyarYazımı();
   AyarYazımı(const AyarYazımı&) = delete;
   AyarYazımı& operator=(const AyarYazımı&) = delete;
-
- private:
-  bool sahip_;  // the outermost of nested ones owns the store
 };
 // Removes every stored value (a fresh start).
 void AyarlarıSil();

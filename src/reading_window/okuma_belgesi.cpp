@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <cmath>
 
+#include "acik_tenvin.h"
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
 
@@ -95,9 +96,10 @@ void SınırEkle(QTextCursor& imleç, const QString& yazı, const BelgeBiçimi& 
   çizgi.setTopMargin(std::round(biçim.punto * 0.9));
   çizgi.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength());
   imleç.insertBlock(çizgi);
-  QTextCharFormat küçük = Yazı(biçim, false, 0.8);
-  küçük.setForeground(Gri);
-  imleç.insertText(yazı, küçük);
+  // At the body's size, so that the page keeps one reading size, and grey beside the text.
+  QTextCharFormat gri = Yazı(biçim);
+  gri.setForeground(Gri);
+  imleç.insertText(yazı, gri);
 }
 
 void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const BelgeBiçimi& biçim,
@@ -125,7 +127,7 @@ void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const Bel
 // The verse's paragraphs: the number opens the first left-to-right text (a right-to-left text
 // carries it in its end-of-verse sign), a sajda's mark beside it.
 AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, const BelgeBiçimi& biçim,
-                     bool secde, bool ilkBlok) {
+                     bool secde, bool ilkBlok, QList<Eşleşme>& arapçaVurgular) {
   // The paragraphs' spacing in whole pixels: one at a fractional height leaves a background row
   // between the current verse's marked lines.
   const double satırAralığı = biçim.punto * 0.9;
@@ -165,7 +167,13 @@ AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, c
     QList<Eşleşme> vurgular;
     if (biçim.vurgu && biçim.vurgu->tür == m.tür)
       vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
-    VurgularıylaEkle(imleç, m.metin, tanım.sağdanSola ? arapça : düz, vurgular);
+    if (tanım.sağdanSola) {
+      for (const Eşleşme& e : vurgular)
+        arapçaVurgular.append({imleç.position() + e.başlangıç, e.uzunluk});
+      imleç.insertText(AçıkTenvinleÇiz(m.metin), arapça);
+    } else {
+      VurgularıylaEkle(imleç, m.metin, düz, vurgular);
+    }
   }
   if (ayet.metinler.isEmpty()) {
     numarayıYaz();
@@ -216,7 +224,8 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaBirimi& birim, const BelgeBiçimi& biçi
         sınırlar.removeFirst();
       }
       const bool secde = biçim.yerler && biçim.yerler->SecdeMi(yer);
-      sonuç.ayetler.append(AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde, ilkBlok));
+      sonuç.ayetler.append(
+          AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde, ilkBlok, sonuç.arapçaVurgular));
       ilkBlok = false;
     }
   }

@@ -54,6 +54,9 @@ const QString& ArapçaYazıTipi();
 struct OkumaBelgesi {
   std::unique_ptr<QTextDocument> belge;
   QList<AyetAralığı> ayetler;  // in document order
+  // The search's hits in the Arabic text, by document position, for the window to draw over
+  // the text: a format of their own would part the joined letters of a word.
+  QList<Eşleşme> arapçaVurgular;
 };
 
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);

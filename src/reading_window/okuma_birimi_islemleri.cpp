@@ -80,15 +80,6 @@ const OkumaSuresi& OkumaPenceresi::İçerik() const {
   return boş;
 }
 
-OkumaSuresi OkumaPenceresi::BütünSure() const {
-  if (birim_.birim == Birim::Sure) return İçerik();
-  try {
-    return SureyiOku(sure_, türler_);
-  } catch (const std::exception&) {
-    return İçerik();
-  }
-}
-
 bool OkumaPenceresi::BirimdeMi(int sure, int ayet) const {
   if (birim_.sureler.isEmpty()) return false;
   const int no = birimTürü_ == Birim::Sure ? 0 : yerler_.BirimNo(birimTürü_, {sure, ayet});

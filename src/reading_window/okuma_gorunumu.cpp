@@ -7,6 +7,8 @@
 #include <QTextFrame>
 #include <QWheelEvent>
 
+#include "acik_tenvin.h"
+
 namespace {
 // Characters of an average width on a line: past that the eye loses the next line's start.
 constexpr double SütunKarakteri = 100;
@@ -23,7 +25,8 @@ QString DüzSeçim(const QTextCursor& imleç) {
   QString metin = imleç.selectedText();
   metin.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
   metin.replace(QChar::Nbsp, u' ');
-  return metin;
+  // A copy carries the text as stored, not the signs the font draws for it.
+  return AçıkTenviniGeriÇevir(metin);
 }
 
 void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {

@@ -10,19 +10,19 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include "acik_tenvin.h"
 #include "goruntu_ayarlari.h"
 #include "mesaj_kutusu.h"
 #include "okuma_ayarlari.h"
+#include "okuma_baskisi.h"
 #include "okuma_bulma.h"
 #include "okuma_gorunumu.h"
 #include "okuma_penceresi.h"
 #include "renk.h"
-#include "sure_baskisi.h"
 #include "sure_basligi.h"
 #include "word_aktarimi.h"
 #include "yazdirma.h"
@@ -148,6 +148,15 @@ void OkumaPenceresi::İşaretleriÇiz() {
       işaretler << şimdiki;
     }
   }
+  // The search's hits in the Arabic text: the colour alone, drawn over the joined letters.
+  for (const Eşleşme& e : belge_.arapçaVurgular) {
+    QTextEdit::ExtraSelection vurgu;
+    vurgu.cursor = QTextCursor(belge_.belge.get());
+    vurgu.cursor.setPosition(e.başlangıç);
+    vurgu.cursor.setPosition(e.başlangıç + e.uzunluk, QTextCursor::KeepAnchor);
+    vurgu.format.setForeground(QColor(255, 0, 0));
+    işaretler << vurgu;
+  }
   for (int i = 0; i < bulunanlar_.size(); ++i) {
     QTextEdit::ExtraSelection bulunan;
     bulunan.cursor = QTextCursor(belge_.belge.get());
@@ -263,24 +272,19 @@ QString OkumaPenceresi::SeçiliMetin() const {
 }
 
 void OkumaPenceresi::Yazdır() {
-  const QString yazıcıAdı = QPrinterInfo::defaultPrinterName();
-  if (yazıcıAdı.isEmpty()) {
-    MesajKutusunuOrtala();
-    MesajKutusuGöster(MesajSimgesi::Kritik, YazıcıYokMesajı);
-    return;
-  }
-  QPrinter yazıcı(QPrinterInfo::printerInfo(yazıcıAdı), QPrinter::HighResolution);
-  yazıcı.setDocName(SureAdıBaşlığı(İçerik().bilgi.ad));
-  if (!yazdırmaSorusu()(yazıcı, this)) return;
-  SureyiBas(BütünSure(), Punto(), yazıcı);
+  const std::unique_ptr<QPrinter> yazıcı = YazıcıyıHazırla();
+  if (!yazıcı) return;
+  yazıcı->setDocName(BirimBelgeAdı(birim_));
+  if (!yazdırmaSorusu()(*yazıcı, this)) return;
+  BirimiBas(birim_, &yerler_, Punto(), *yazıcı);
 }
 
 void OkumaPenceresi::PdfOlarakKaydet() {
-  const QString önerilen = QDir::home().filePath(SureAdıBaşlığı(İçerik().bilgi.ad) + ".pdf");
+  const QString önerilen = QDir::home().filePath(BirimBelgeAdı(birim_) + ".pdf");
   QString yol = dosyaSorusu()(this, önerilen);
   if (yol.isEmpty()) return;
   if (!yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) yol += QStringLiteral(".pdf");
-  if (!SureyiPdfeYaz(BütünSure(), Punto(), yol)) {
+  if (!BirimiPdfeYaz(birim_, &yerler_, Punto(), yol)) {
     MesajKutusunuOrtala();
     MesajKutusuGöster(
         MesajSimgesi::Kritik,
@@ -290,5 +294,7 @@ void OkumaPenceresi::PdfOlarakKaydet() {
 
 void OkumaPenceresi::WordeGönder() {
   const SureBilgisi& b = İçerik().bilgi;
-  ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)), SeçiliMetin());
+  // The word processor draws the Arabic text with the same font, and gets the signs it draws.
+  ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)),
+                  AçıkTenvinleÇiz(SeçiliMetin()));
 }

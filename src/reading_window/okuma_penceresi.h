@@ -133,7 +133,6 @@ class OkumaPenceresi : public QMainWindow {
   void AyetiİşaretLe(int ayet, bool üste);
   void AyetiSeç(int sure, int ayet);
   bool BirimdeMi(int sure, int ayet) const;
-  OkumaSuresi BütünSure() const;  // the current verse's sura, every verse of it
   void BulunanaGit();
   std::optional<std::pair<int, int>> SeçilenAyetler() const;
   QString SeçiliMetin() const;

@@ -1,8 +1,10 @@
 #include "sonuc_metinleri.h"
 
+#include "yon_yalitimi.h"
+
 QString SonuçBaşlığı(const QString& ifade, int sureSayısı) {
-  return u'"' + ifade + QStringLiteral("\" ifadesinin geçtiği ") + QString::number(sureSayısı) +
-         QStringLiteral(" sure bulundu!");
+  return u'"' + YönüYalıt(ifade) + QStringLiteral("\" ifadesinin geçtiği ") +
+         QString::number(sureSayısı) + QStringLiteral(" sure bulundu!");
 }
 
 QString AyetMetniEtiketi(int çeviri) {

@@ -8,10 +8,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
 
+#include "guvenli_yazim.h"
+#include "surec.h"
 #include "xdg_klasorleri.h"
 
 namespace {
@@ -42,6 +45,18 @@ void İsteğiKarşıla(QLocalSocket* bağlantı, const QString& başlık,
   bağlantı->disconnectFromServer();
   if (geldi) geldi();
 }
+// Ending at once runs no destructor, so the socket would stay.  Only the program's own socket
+// goes: the file is removed only while it is still the one this process made.
+void SoketiÇıkıştaKaldır(const QString& ad) {
+  const QByteArray yol = QFile::encodeName(ad);
+  struct stat durum {};
+  if (::lstat(yol.constData(), &durum) != 0) return;
+  SüreçBitmedenÖnce([yol, aygıt = durum.st_dev, düğüm = durum.st_ino] {
+    struct stat şimdi {};
+    if (::lstat(yol.constData(), &şimdi) == 0 && şimdi.st_dev == aygıt && şimdi.st_ino == düğüm)
+      ::unlink(yol.constData());
+  });
+}
 }  // namespace
 
 std::optional<uid_t> EşinKullanıcısı(qintptr soket) {
@@ -53,6 +68,37 @@ std::optional<uid_t> EşinKullanıcısı(qintptr soket) {
   return kimlik.uid;
 }
 
+namespace {
+// The record of the folder the program made itself when the usual name was taken.
+QString KlasörKaydı() {
+  return XdgÖnbellekKlasörü() + QStringLiteral("/Pirimtel/" SELVARAN_URUN_ADI "/calisma-klasoru");
+}
+
+// Another user can plant anything at $TMPDIR/selvaran-<uid> (a folder, a link, a file, a FIFO,
+// a socket): then the program uses a folder of a name no one can guess, which it makes itself,
+// and finds it again through a record in the user's own cache folder.
+QString KendiYaptığıKlasör(const QString& önek) {
+  const QString kayıt = KlasörKaydı();
+  if (DüzenliDosyaMı(kayıt)) {
+    QFile dosya(kayıt);
+    if (dosya.open(QIODevice::ReadOnly)) {
+      const QString kayıtlı = QFile::decodeName(dosya.read(4096).trimmed());
+      if (kayıtlı.startsWith(önek) && KendiKlasörüMü(kayıtlı)) return kayıtlı;
+    }
+  }
+  QByteArray şablon = QFile::encodeName(önek) + "XXXXXX";
+  if (!::mkdtemp(şablon.data())) return {};
+  const QString yeni = QFile::decodeName(şablon);
+  QDir().mkpath(QFileInfo(kayıt).absolutePath());
+  if (!DosyayıGüvenleYaz(kayıt, şablon + '\n').tamamMı()) {
+    // A folder no later start can find is no single instance: better none.
+    ::rmdir(şablon.constData());
+    return {};
+  }
+  return yeni;
+}
+}  // namespace
+
 QString TekKopyaKlasörü() {
   const QString çalışma = XdgÇalışmaKlasörü();
   if (KendiKlasörüMü(çalışma)) return çalışma;
@@ -60,7 +106,8 @@ QString TekKopyaKlasörü() {
   // An existing folder is taken only when it passes the same check: one made by someone else
   // is never used.
   ::mkdir(QFile::encodeName(kendi).constData(), 0700);
-  return KendiKlasörüMü(kendi) ? kendi : QString();
+  if (KendiKlasörüMü(kendi)) return kendi;
+  return KendiYaptığıKlasör(kendi + u'-');
 }
 
 QString TekKopyaAdı(const QString& başlık) {
@@ -106,6 +153,7 @@ void TekKopyaDinle(const QString& başlık, std::function<void()> geldi) {
     QLocalServer::removeServer(ad);
     if (!sunucu->listen(ad)) return;  // without the server the program still works
   }
+  SoketiÇıkıştaKaldır(ad);
   QObject::connect(sunucu, &QLocalServer::newConnection, sunucu, [başlık, geldi] {
     while (QLocalSocket* bağlantı = sunucu->nextPendingConnection()) {
       if (EşinKullanıcısı(bağlantı->socketDescriptor()) != ::geteuid()) {
@@ -122,13 +170,27 @@ void TekKopyaDinle(const QString& başlık, std::function<void()> geldi) {
   });
 }
 
-bool PencereyiÖneGetir(const QString& başlık) {
+namespace {
+QWidget* BaşlıklıPencere(const QString& başlık) {
   for (QWidget* pencere : QApplication::topLevelWidgets()) {
-    if (pencere->windowTitle() != başlık || pencere->windowType() != Qt::Window) continue;
-    pencere->showNormal();
-    pencere->raise();
-    pencere->activateWindow();
-    return true;
+    if (pencere->windowTitle() == başlık && pencere->windowType() == Qt::Window) return pencere;
   }
-  return false;
+  return nullptr;
+}
+}  // namespace
+
+bool PencereyiÖneGetir(const QString& başlık) {
+  QWidget* pencere = BaşlıklıPencere(başlık);
+  if (!pencere) return false;
+  pencere->showNormal();
+  pencere->raise();
+  pencere->activateWindow();
+  return true;
+}
+
+bool AnaPencereyiKapat(const QString& başlık) {
+  QWidget* pencere = BaşlıklıPencere(başlık);
+  if (!pencere) return false;
+  pencere->close();
+  return true;
 }

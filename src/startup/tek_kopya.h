@@ -9,8 +9,9 @@
 #include <optional>
 
 // The folder of the socket, one only this user reaches: $XDG_RUNTIME_DIR when it is the user's
-// own with no rights for others, else a folder of the same kind in the temporary folder, made
-// when missing.  Empty when neither is to be had: then there is no single instance.
+// own with no rights for others, else $TMPDIR/selvaran-<uid>, made when missing; when another
+// user holds that name, a folder with a random suffix that the program made, recorded in the
+// user's cache folder.  Empty when none is to be had: then there is no single instance.
 QString TekKopyaKlasörü();
 // The local socket's full path for the title and the current user, in that folder; empty
 // without a folder.
@@ -25,7 +26,8 @@ std::optional<uid_t> EşinKullanıcısı(qintptr soket);
 // another user's, or one that does not answer, leaves the start going on.
 bool ÖncekiKopyayaDevret(const QString& başlık);
 
-// Listens for later starts for as long as the program runs.  Each hand-over from a process of
+// Listens for later starts for as long as the program runs; the socket goes when the process
+// ends through SüreciBitir.  Each hand-over from a process of
 // this user brings the window titled başlık forward, then calls geldi (when given); another
 // user's connection is closed unanswered.
 void TekKopyaDinle(const QString& başlık, std::function<void()> geldi = {});
@@ -33,3 +35,5 @@ void TekKopyaDinle(const QString& başlık, std::function<void()> geldi = {});
 // Shows the top-level window titled başlık in its normal state, raises and activates it.
 // False when no such window exists.
 bool PencereyiÖneGetir(const QString& başlık);
+// Closes that window as its exit button does; false when no such window exists.
+bool AnaPencereyiKapat(const QString& başlık);

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "kutu_yazdirma.h"
 #include "word_aktarimi.h"
-#include "yazdirma.h"
 #include "zengin_metin_kutusu.h"
 
 AyetMenüsü::AyetMenüsü(QMenu* menü, AyetMenüsüAyarları ayarlar)

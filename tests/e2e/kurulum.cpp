@@ -5,8 +5,12 @@
 #include <QFile>
 #include <stdexcept>
 
+#include <unistd.h>
+
+#include "giris_modulu.h"
 #include "kimlik.h"
 #include "motor.h"
+#include "tek_kopya.h"
 #include "x_ekrani.h"
 
 namespace {
@@ -39,18 +43,49 @@ std::unique_ptr<QProcess> Kurulum::Başlat(const XEkranı& ekran) const {
 
 std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
                                           QProcess::ProcessChannelMode kanallar) const {
+  return Başlat(ortam, {}, {}, kanallar);
+}
+
+std::unique_ptr<QProcess> Kurulum::Başlat(const XEkranı& ekran,
+                                          const QMap<QString, QString>& değişiklik,
+                                          const QStringList& sarmalayıcı,
+                                          QProcess::ProcessChannelMode kanallar) const {
+  return Başlat(ekran.ortam(), değişiklik, sarmalayıcı, kanallar);
+}
+
+std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
+                                          const QMap<QString, QString>& değişiklik,
+                                          const QStringList& sarmalayıcı,
+                                          QProcess::ProcessChannelMode kanallar) const {
   auto süreç = std::make_unique<QProcess>();
   ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKökü());
   ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), yol(QStringLiteral("calisma")));
   ortam.insert(QStringLiteral("TMPDIR"), yol(QStringLiteral("gecici")));
   // A start clears old exports from the cache folder: this installation's own, not the user's.
   ortam.insert(QStringLiteral("XDG_CACHE_HOME"), yol(QStringLiteral("onbellek")));
+  for (auto it = değişiklik.cbegin(); it != değişiklik.cend(); ++it) {
+    if (it->isNull())
+      ortam.remove(it.key());
+    else
+      ortam.insert(it.key(), *it);
+  }
   süreç->setProcessEnvironment(ortam);
   süreç->setWorkingDirectory(yol(""));
   süreç->setProcessChannelMode(kanallar);
-  süreç->start(yol(QStringLiteral("selvaran")), {});
+  const QString program = yol(QStringLiteral("selvaran"));
+  if (sarmalayıcı.isEmpty())
+    süreç->start(program, {});
+  else
+    süreç->start(sarmalayıcı.first(), sarmalayıcı.mid(1) << program);
   if (!süreç->waitForStarted(BeklemeMs)) throw std::runtime_error("the program did not start");
   return süreç;
+}
+
+QString Kurulum::soketYolu() const {
+  return yol(QStringLiteral("calisma/")) +
+         TekKopyaAdı(ProgramBaşlığıOluştur(SELVARAN_SURUM_BUYUK, SELVARAN_SURUM_KUCUK,
+                                           SELVARAN_SURUM_REVIZYON),
+                     ::geteuid());
 }
 
 QStringList Kurulum::Hesaplar() const {

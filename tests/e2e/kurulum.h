@@ -5,6 +5,7 @@
 // socket lives in the runtime folder, so runs side by side never meet).
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -30,6 +31,15 @@ class Kurulum {
       QProcessEnvironment ortam,
       QProcess::ProcessChannelMode kanallar = QProcess::ForwardedChannels) const;
 
+  // The same with the environment changed (a null value removes a variable), started through
+  // a wrapper command (the wrapper's words, then the program's path) when one is given.
+  std::unique_ptr<QProcess> Başlat(
+      const XEkranı& ekran, const QMap<QString, QString>& değişiklik,
+      const QStringList& sarmalayıcı = {},
+      QProcess::ProcessChannelMode kanallar = QProcess::ForwardedChannels) const;
+  // The socket the running program listens on in its runtime folder.
+  QString soketYolu() const;
+
   // The workgroup's account names, read through the engine layer with the administrator's
   // credentials from the installation's file.
   QStringList Hesaplar() const;
@@ -37,6 +47,10 @@ class Kurulum {
   QByteArray Özet(const QString& ad) const;
 
  private:
+  std::unique_ptr<QProcess> Başlat(QProcessEnvironment ortam,
+                                   const QMap<QString, QString>& değişiklik,
+                                   const QStringList& sarmalayıcı,
+                                   QProcess::ProcessChannelMode kanallar) const;
   VeriKopyası veri_;
 };
 

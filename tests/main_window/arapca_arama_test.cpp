@@ -16,6 +16,7 @@
 #include "arapca_sorgular.h"
 #include "bagimsiz_sayim.h"
 #include "bul_sonucu_formu.h"
+#include "yon_sirasi.h"
 #include "zengin_metin_kutusu.h"
 
 namespace {
@@ -67,11 +68,12 @@ TEST_F(ArapçaArama, TümSurelerdeAramaSonuçPenceresindeSureleriListeler) {
   AnaForm& f = Başlat();
   const QString ifade = QStringLiteral("رب العالمين");
   f.AnahtarSözcüğeGöreBulKutusu->setText(ifade);
-  QStringList sureler, ayetler;
+  QStringList sureler, ayetler, başlıklar;
   QTimer::singleShot(0, &f, [&] {
     auto* pencere = dynamic_cast<BulSonucuFormu*>(QApplication::activeModalWidget());
     if (!pencere) return;
     const BulSonucuDenetimleri& d = pencere->denetimler();
+    başlıklar << pencere->windowTitle() << d.Etiket[6]->text();
     for (int i = 0; i < d.SureListesi->count(); ++i) {
       d.SureListesi->setCurrentRow(i);
       sureler << d.KurandakiSırasıEtiketi->text();
@@ -84,6 +86,12 @@ TEST_F(ArapçaArama, TümSurelerdeAramaSonuçPenceresindeSureleriListeler) {
   EXPECT_EQ(sureler, BağımsızSureler(3, ifade));
   EXPECT_EQ(ayetler, BağımsızSayım(3, ifade));
   EXPECT_TRUE(mesajlar_.empty());
+  // The phrase stands isolated in the caption, which reads left to right as Turkish.
+  const QString başlık = QStringLiteral("\"\u2068%1\u2069\" ifadesinin geçtiği %2 sure bulundu!")
+                             .arg(ifade)
+                             .arg(sureler.size());
+  EXPECT_EQ(başlıklar, QStringList({başlık, başlık}));
+  EXPECT_TRUE(GörselSırası(başlık).soldanSağa);
 }
 
 // Neither search runs; the information box says why.

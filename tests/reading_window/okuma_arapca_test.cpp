@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "acik_tenvin.h"
 #include "arapca_ayet.h"
 #include "arapca_yazi_tipi.h"
 #include "bagimsiz_sayim.h"
@@ -109,18 +110,31 @@ TEST_F(OkumaArapça, BulÇubuğuArapçaBulur) {
   EXPECT_TRUE(p.Bulunanlar().isEmpty());
 }
 
-// The word processor gets the current verse with its Arabic text as a right-to-left paragraph.
+// The word processor gets the current verse with its Arabic text as a right-to-left paragraph,
+// the open tanween in the signs the font draws.
 TEST_F(OkumaArapça, WordeGönderilenAyetinArapçasıSağdanSolaParagraftır) {
-  SofficeYedeği soffice(SofficeYedeği::Tür::Kaydeden);
   OkumaPenceresi& p = Aç();
-  AnaPenceredeSeç("Fatiha", 2);
-  p.WordeGönderMenüsü->trigger();
-  ASSERT_EQ(soffice.ArgümanlarıBekle().size(), 3);
-  const QByteArray belge = soffice.AldığıDosya();
-  const QString arapça = ArapçaAyetMetni(PaketMetinleri(3)[1][2], 2);
-  EXPECT_EQ(OdtMetni(belge), "Fatiha (5/1)\n\nFatiha 1:2\n" + arapça + "\n" +
-                                 PaketMetinleri(1)[1][2] + "\n" + PaketMetinleri(2)[1][2]);
-  EXPECT_EQ(belge.count("<text:p text:style-name=\"Arapca\">"), 1) << belge.data();
+  const struct {
+    const char* ad;
+    int sure, ayet;
+    QString başlık;
+  } durumlar[] = {{"Fatiha", 1, 2, QStringLiteral("Fatiha (5/1)")},
+                  {"Bakara", 2, 255, QStringLiteral("Bakara (87/2)")}};
+  for (const auto& d : durumlar) {
+    SofficeYedeği soffice(SofficeYedeği::Tür::Kaydeden);
+    AnaPenceredeSeç(d.ad, d.ayet);
+    p.WordeGönderMenüsü->trigger();
+    ASSERT_EQ(soffice.ArgümanlarıBekle().size(), 3);
+    const QByteArray belge = soffice.AldığıDosya();
+    const QString arapça =
+        AçıkTenvinleÇiz(ArapçaAyetMetni(PaketMetinleri(3)[d.sure][d.ayet], d.ayet));
+    EXPECT_EQ(OdtMetni(belge), d.başlık + "\n\n" + d.ad + " " + QString::number(d.sure) + ":" +
+                                   QString::number(d.ayet) + "\n" + arapça + "\n" +
+                                   PaketMetinleri(1)[d.sure][d.ayet] + "\n" +
+                                   PaketMetinleri(2)[d.sure][d.ayet]);
+    EXPECT_EQ(belge.count("<text:p text:style-name=\"Arapca\">"), 1) << belge.data();
+  }
+  EXPECT_TRUE(AçıkTenvinleÇiz(PaketMetinleri(3)[2][255]) != PaketMetinleri(3)[2][255]);
   EXPECT_TRUE(mesajlar_.empty());
 }
 

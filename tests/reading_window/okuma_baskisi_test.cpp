@@ -13,6 +13,7 @@
 
 #include "basili_sayfa.h"
 #include "cups_pdf_kuyrugu.h"
+#include "okuma_baskisi.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
 #include "sure_baskisi.h"

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
 #include "baglanti.h"
+#include "basili_sayfa.h"
 #include "git_kutusu.h"
 #include "kimlik.h"
 #include "okuma_belgesi.h"
@@ -243,6 +245,49 @@ TEST_F(OkumaBirimiPenceresi, GoToBoxMovesBothWindowsOrNamesWhatItDidNotUnderstan
     const int sıra = AyetSırası(p.Belge().ayetler, d.sure, d.ayet);
     ASSERT_GE(sıra, 0);
   }
+}
+
+// A day's mukabele on paper: the whole cüz under its own heading, the sura headings inside it,
+// the sajdas marked, each page numbered at its foot.
+TEST_F(OkumaBirimiPenceresi, PrintedCuzReadWithPoppler) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Nebe", 1);
+  p.BirimMenüleri[1]->trigger();
+  ASSERT_EQ(p.windowTitle(), "Cüz 30 - Okuma");
+  QTemporaryDir klasör;
+  QString sorulan;
+  const auto eski = OkumaPenceresi::DosyaSorusunuDeğiştir([&](QWidget*, const QString& önerilen) {
+    sorulan = önerilen;
+    return klasör.filePath("cuz30.pdf");
+  });
+  p.PdfMenüsü->trigger();
+  OkumaPenceresi::DosyaSorusunuDeğiştir(eski);
+  EXPECT_TRUE(sorulan.endsWith("/30. Cüz.pdf")) << sorulan.toStdString();
+  const BasılıBelge belge = BasılıBelgeyiOku(klasör.filePath("cuz30.pdf"));
+  ASSERT_TRUE(belge.hata.isEmpty()) << belge.hata.toStdString();
+  ASSERT_GT(belge.sayfalar.size(), 10);
+  ASSERT_GE(belge.sözcükler.size(), 2);
+  EXPECT_EQ(belge.sözcükler[0].metin + " " + belge.sözcükler[1].metin, "30. Cüz");
+  EXPECT_EQ(belge.sözcükler[0].sayfa, 0);
+  // The heading stands centred at the top of the first page.
+  const double orta = belge.sayfalar[0].width() / 2;
+  EXPECT_NEAR((belge.sözcükler[0].kutu.left() + belge.sözcükler[1].kutu.right()) / 2, orta, 2);
+  QStringList metin;
+  for (const BasılıSözcük& s : belge.sözcükler) metin << s.metin;
+  const QString hepsi = metin.join(u' ');
+  for (const char* sure :
+       {"Nebe Suresi", "Naziat Suresi", "İnşikak Suresi", "Alak Suresi", "Nas Suresi"})
+    EXPECT_TRUE(hepsi.contains(QString::fromUtf8(sure))) << sure;
+  EXPECT_EQ(hepsi.count("Secde ayeti"), 2) << "84:21 and 96:19";
+  // The lowest word of each page is its number.
+  for (int sayfa = 0; sayfa < belge.sayfalar.size(); ++sayfa) {
+    const BasılıSözcük* en = nullptr;
+    for (const BasılıSözcük& s : belge.sözcükler)
+      if (s.sayfa == sayfa && (!en || s.kutu.bottom() > en->kutu.bottom())) en = &s;
+    ASSERT_NE(en, nullptr);
+    EXPECT_EQ(en->metin, QString::number(sayfa + 1));
+  }
+  EXPECT_TRUE(mesajlar_.empty());
 }
 
 }  // namespace

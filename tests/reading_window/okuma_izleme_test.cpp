@@ -241,8 +241,14 @@ TEST_F(OkumaAramaİzleme, ArapçaAramanınBulduklarıArapçaMetindeİşaretlenir
     if (bulgu.startsWith(QStringLiteral("1|"))) bulunanAyetler << bulgu.section(u'|', 1);
   ASSERT_FALSE(bulunanAyetler.isEmpty());
 
-  // The red runs, as text, and the verse each stands in.
-  const QList<int> kırmızı = KırmızıKalın(*p.Belge().belge);
+  // The red runs, as text, and the verse each stands in: drawn over the Arabic text, whose
+  // joined letters a format of their own would part.
+  EXPECT_TRUE(KırmızıKalın(*p.Belge().belge).isEmpty());
+  QList<int> kırmızı;
+  for (const QTextEdit::ExtraSelection& işaret : p.Metin->extraSelections())
+    if (işaret.format.foreground().color() == QColor(255, 0, 0))
+      for (int i = işaret.cursor.selectionStart(); i < işaret.cursor.selectionEnd(); ++i)
+        kırmızı << i;
   const QString metin = p.Belge().belge->toPlainText();
   QStringList parçalar, ayetler;
   for (int i = 0; i < kırmızı.size(); ++i) {

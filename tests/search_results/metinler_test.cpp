@@ -11,6 +11,8 @@ TEST(SonuçBaşlığı, İfadeVeSureSayısı) {
             QStringLiteral("\"rahmet\" ifadesinin geçtiği 12 sure bulundu!"));
   EXPECT_EQ(SonuçBaşlığı(QStringLiteral("  "), 1),
             QStringLiteral("\"  \" ifadesinin geçtiği 1 sure bulundu!"));
+  EXPECT_EQ(SonuçBaşlığı(QStringLiteral("الصلاة"), 28),
+            QStringLiteral("\"\u2068الصلاة\u2069\" ifadesinin geçtiği 28 sure bulundu!"));
 }
 
 TEST(AyetMetniEtiketi, ÇeviriAdıEklenir) {

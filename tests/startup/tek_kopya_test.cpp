@@ -184,8 +184,9 @@ TEST(TekKopya, SoketYalnızKullanıcınınKapalıKlasöründe) {
   }
 }
 
-// Another user made the fallback folder first, open to all, with a socket that answers as the
-// running copy would: the start goes on without a single instance.
+// Another user made the fallback folder first, open to all: the program makes a folder of its
+// own under a name no one can guess, finds the same one at the next start, and hands over to
+// no one.
 TEST(TekKopya, BaşkasınınKlasörüKullanılmazBaşlangıçSürer) {
   if (geteuid() != 0) GTEST_SKIP() << "another user needs root";
   QTemporaryDir geçici;
@@ -195,8 +196,15 @@ TEST(TekKopya, BaşkasınınKlasörüKullanılmazBaşlangıçSürer) {
   ASSERT_EQ(::chown(QFile::encodeName(yer).constData(), BaşkaKullanıcı, BaşkaKullanıcı), 0);
   const Değişken çalışma("XDG_RUNTIME_DIR", "");
   const Değişken tmp("TMPDIR", QFile::encodeName(geçici.path()));
-  EXPECT_TRUE(TekKopyaKlasörü().isEmpty());
-  EXPECT_TRUE(TekKopyaAdı(YeniBaşlık()).isEmpty());
+  const QString kendi = TekKopyaKlasörü();
+  EXPECT_TRUE(kendi.startsWith(yer + u'-')) << kendi.toStdString();
+  struct stat durum {};
+  ASSERT_EQ(::lstat(QFile::encodeName(kendi).constData(), &durum), 0);
+  EXPECT_TRUE(S_ISDIR(durum.st_mode));
+  EXPECT_EQ(durum.st_mode & 0777, 0700u);
+  EXPECT_EQ(durum.st_uid, geteuid());
+  EXPECT_EQ(TekKopyaKlasörü(), kendi) << "a later start would not find the running copy";
+  EXPECT_TRUE(TekKopyaAdı(YeniBaşlık()).startsWith(kendi + u'/'));
   EXPECT_FALSE(ÖncekiKopyayaDevret(YeniBaşlık()));
 }
 

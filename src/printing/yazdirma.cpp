@@ -10,39 +10,17 @@
 #include <QTextLayout>
 #include <memory>
 
-#include "hata_isleyici.h"
 #include "mesaj_kutusu.h"
 #include "sayfa_bolme.h"
-#include "sure_basligi.h"
-#include "zengin_metin_kutusu.h"
 
-void YazdırKutusunuDoldur(ZenginMetinKutusu& yazdırKutusu, const QString& başlık,
-                          const QString& metin) {
-  yazdırKutusu.SetFontName(YazdırmaYazıTipi);
-  yazdırKutusu.SetFontSize(YazdırmaPuntosu);
-  yazdırKutusu.SetText(BaşlıklıMetin(başlık, metin));
-  yazdırKutusu.SetSelStart(0);
-  yazdırKutusu.SetSelLength(static_cast<int>(başlık.size()));
-  yazdırKutusu.SetSelBold(true);
-  yazdırKutusu.SetSelStart(0);
-}
-
-void Yazdır(ZenginMetinKutusu& yazdırKutusu, const std::function<QString()>& başlık,
-            const QString& metin) {
+std::unique_ptr<QPrinter> YazıcıyıHazırla() {
   const QString yazıcıAdı = QPrinterInfo::defaultPrinterName();
   if (yazıcıAdı.isEmpty()) {
     MesajKutusunuOrtala();
     MesajKutusuGöster(MesajSimgesi::Kritik, YazıcıYokMesajı);
-    return;
+    return nullptr;
   }
-  QString sureBaşlığı;
-  AdımAdım({[&] { sureBaşlığı = başlık(); },
-            [&] { YazdırKutusunuDoldur(yazdırKutusu, sureBaşlığı, metin); },
-            [&] {
-              QPrinter yazıcı(QPrinterInfo::printerInfo(yazıcıAdı), QPrinter::HighResolution);
-              yazıcı.setDocName(sureBaşlığı);
-              SayfalaraBas(*yazdırKutusu.document(), yazıcı);
-            }});
+  return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(yazıcıAdı), QPrinter::HighResolution);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QPrinterInfo>
 
 #include "ana_form_duzenegi.h"
+#include "kutu_yazdirma.h"
 #include "menu_yardimcisi.h"
 #include "yazdirma.h"
 #include "zengin_metin_kutusu.h"

@@ -13,6 +13,7 @@
 #include "bicim_okuma.h"
 #include "bul_sonucu_formu.h"
 #include "cups_pdf_kuyrugu.h"
+#include "kutu_yazdirma.h"
 #include "menu_yardimcisi.h"
 #include "oturum.h"
 #include "pencere_yardimcisi.h"

@@ -1,16 +1,16 @@
 #pragma once
 
-// Printing a verse box's whole text under the sura heading, straight to the default printer.
+// Documents on paper: the default printer made ready, and a document painted onto its pages.
 
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPrinter;
 class QRectF;
 class QTextDocument;
-class ZenginMetinKutusu;
 
 // A face every Debian desktop has, at a size that reads well on paper; the display settings
 // are the screen's, not the page's.
@@ -20,15 +20,9 @@ constexpr double YazdırmaPuntosu = 11;
 inline const QString YazıcıYokMesajı =
     QStringLiteral("Bilgisayarınızda yüklü bir yazıcı olmadığı için yazdırma işlemi iptal edildi!");
 
-// Fills the hidden print box: the heading in bold up to its last character, an empty line, then
-// the text in regular weight, all in the fixed print font.
-void YazdırKutusunuDoldur(ZenginMetinKutusu& yazdırKutusu, const QString& başlık,
-                          const QString& metin);
-
-// No default printer: the centred critical message and nothing else.  Any other failure is
-// silent.  The heading is read only once a printer is known.
-void Yazdır(ZenginMetinKutusu& yazdırKutusu, const std::function<QString()>& başlık,
-            const QString& metin);
+// The default printer at high resolution, as every window prints.  No default printer: the
+// centred critical message, and none.
+std::unique_ptr<QPrinter> YazıcıyıHazırla();
 
 // What stands at each page's foot, below the text: its height in points and how it is drawn
 // (the painter in points, so a font is sized with setPixelSize; the band's rectangle, the page

@@ -6,9 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTextDocument>
-
-#include "okuma_belgesi.h"
-#include "yazdirma.h"
+#include <algorithm>
 
 namespace {
 constexpr int SayfaNumarasıPuntosu = 9;
@@ -19,13 +17,11 @@ double BaskıPuntosu(double okumaPuntosu) {
   return std::clamp(okumaPuntosu, EnKüçükBaskıPuntosu, EnBüyükBaskıPuntosu);
 }
 
-bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı) {
+bool SureBelgesiniBas(const QTextDocument& belge, const QList<BelgeAralığı>& ayetler,
+                      QPrinter& yazıcı) {
   yazıcı.setFullPage(false);
   yazıcı.setPageMargins(QMarginsF(BaskıKenarıMm, BaskıKenarıMm, BaskıKenarıMm, BaskıKenarıMm),
                         QPageLayout::Millimeter);
-  if (yazıcı.docName().isEmpty()) yazıcı.setDocName(SureAdıBaşlığı(sure.bilgi.ad));
-  const OkumaBelgesi belge =
-      OkumaBelgesiKur(sure, {YazdırmaYazıTipi, BaskıPuntosu(okumaPuntosu), std::nullopt});
   SayfaAyağı ayak;
   ayak.yükseklik = AyakYüksekliği;
   ayak.çiz = [](QPainter& kalem, const QRectF& alan, int sayfa, int) {
@@ -37,17 +33,17 @@ bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı)
   };
   // A verse's texts stay on one page, and the heading with the first verse.
   QList<BelgeAralığı> bölünmezler;
-  for (const AyetAralığı& ayet : belge.ayetler)
+  for (const BelgeAralığı& ayet : ayetler)
     bölünmezler << BelgeAralığı{bölünmezler.isEmpty() ? 0 : ayet.başlangıç, ayet.bitiş};
-  SayfalaraBas(*belge.belge, yazıcı, ayak, bölünmezler);
+  SayfalaraBas(belge, yazıcı, ayak, bölünmezler);
   return yazıcı.printerState() != QPrinter::Error;
 }
 
-bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol) {
+bool PdfeYaz(const QString& yol, const std::function<bool(QPrinter&)>& bas) {
   QPrinter yazıcı(QPrinter::HighResolution);
   const QPrinterInfo varsayılan = QPrinterInfo::defaultPrinter();
   yazıcı.setOutputFormat(QPrinter::PdfFormat);
   yazıcı.setOutputFileName(yol);
   yazıcı.setPageSize(varsayılan.isNull() ? QPageSize(QPageSize::A4) : varsayılan.defaultPageSize());
-  return SureyiBas(sure, okumaPuntosu, yazıcı) && QFileInfo(yol).size() > 0;
+  return bas(yazıcı) && QFileInfo(yol).size() > 0;
 }
