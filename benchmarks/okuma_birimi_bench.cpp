@@ -47,7 +47,7 @@ int EnUzunCüz(const MushafYerleri& yerler) {
 }
 
 // The unit's texts as plain paragraphs, the Arabic right to left in its font, laid out whole.
-void düzBirimBelgesi(const OkumaBirimi& birim, double genişlik, double punto) {
+void düzBirimBelgesi(const OkunanBirim& birim, double genişlik, double punto) {
   QTextDocument belge;
   QFont yazı(GörüntüAyarları.YazıTipiAdı);
   yazı.setPointSizeF(punto);
@@ -94,7 +94,7 @@ void cüzAçılışınıÖlç(benchmark::State& durum, int cüz) {
                      .arg(cüz)
                      .arg(pencere->Belge().ayetler.size())
                      .toStdString());
-  const OkumaBirimi birim = pencere->Birimİçeriği();
+  const OkunanBirim birim = pencere->Birimİçeriği();
   const double genişlik = pencere->Metin->viewport()->width();
   const double punto = pencere->Punto();
   YanYanaÖlç(

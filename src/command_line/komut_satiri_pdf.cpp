@@ -35,10 +35,10 @@ QList<MetinTürü> Türler(const Pdfİsteği& istek) {
 }
 
 // The unit's verses, or nothing with a message naming the data's range.
-std::optional<OkumaBirimi> Birimi(const Pdfİsteği& istek, const MushafYerleri& yerler,
+std::optional<OkunanBirim> Birimi(const Pdfİsteği& istek, const MushafYerleri& yerler,
                                   QString& hata) {
   if (istek.birim == PdfBirimi::Sure)
-    return OkumaBirimi{Birim::Sure, istek.no, {SureyiOku(istek.no, Türler(istek))}};
+    return OkunanBirim{Birim::Sure, istek.no, {SureyiOku(istek.no, Türler(istek))}};
   const Birim birim = istek.birim == PdfBirimi::Cüz ? Birim::Cüz : Birim::Sayfa;
   if (!BirimiBul(birim, istek.numara, yerler, hata)) return std::nullopt;
   return BirimiOku(birim, RakamlıSayı(LatinRakamlarla(istek.numara)), yerler, Türler(istek));
@@ -57,7 +57,7 @@ int KomutSatırıPdf(const QStringList& args, QTextStream& err, const QString& p
   return VeriyleÇalış(programKlasörü, err, [&]() {
     const MushafYerleri yerler = MushafYerleriniOku();
     QString aralıkHatası;
-    const std::optional<OkumaBirimi> birim = Birimi(*istek, yerler, aralıkHatası);
+    const std::optional<OkunanBirim> birim = Birimi(*istek, yerler, aralıkHatası);
     if (!birim) {
       err << aralıkHatası << u'\n';
       return Kullanılamaz;

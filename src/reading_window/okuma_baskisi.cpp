@@ -14,12 +14,12 @@ bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& 
   return PdfeYaz(yol, [&](QPrinter& yazıcı) { return SureyiBas(sure, okumaPuntosu, yazıcı); });
 }
 
-QString BirimBelgeAdı(const OkumaBirimi& birim) {
+QString BirimBelgeAdı(const OkunanBirim& birim) {
   if (birim.birim != Birim::Sure) return BirimBaskıBaşlığı(birim.birim, birim.no);
   return birim.sureler.isEmpty() ? QString() : SureAdıBaşlığı(birim.sureler.first().bilgi.ad);
 }
 
-bool BirimiBas(const OkumaBirimi& birim, const MushafYerleri* yerler, double okumaPuntosu,
+bool BirimiBas(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
                QPrinter& yazıcı) {
   if (yazıcı.docName().isEmpty()) yazıcı.setDocName(BirimBelgeAdı(birim));
   BelgeBiçimi biçim{YazdırmaYazıTipi, BaskıPuntosu(okumaPuntosu), std::nullopt};
@@ -35,7 +35,7 @@ bool BirimiBas(const OkumaBirimi& birim, const MushafYerleri* yerler, double oku
   return SureBelgesiniBas(*belge.belge, ayetler, yazıcı);
 }
 
-bool BirimiPdfeYaz(const OkumaBirimi& birim, const MushafYerleri* yerler, double okumaPuntosu,
+bool BirimiPdfeYaz(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
                    const QString& yol) {
   return PdfeYaz(yol,
                  [&](QPrinter& yazıcı) { return BirimiBas(birim, yerler, okumaPuntosu, yazıcı); });

@@ -19,10 +19,10 @@ bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı)
 bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol);
 
 // A unit, with the sajda marks and the rules where a cüz or a page begins when yerler is given.
-bool BirimiBas(const OkumaBirimi& birim, const MushafYerleri* yerler, double okumaPuntosu,
+bool BirimiBas(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
                QPrinter& yazıcı);
-bool BirimiPdfeYaz(const OkumaBirimi& birim, const MushafYerleri* yerler, double okumaPuntosu,
+bool BirimiPdfeYaz(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
                    const QString& yol);
 
 // "Bakara Suresi", "3. Cüz", "42. Sayfa": the printed document's and the PDF file's name.
-QString BirimBelgeAdı(const OkumaBirimi& birim);
+QString BirimBelgeAdı(const OkunanBirim& birim);

@@ -188,10 +188,10 @@ AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, c
 }  // namespace
 
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
-  return OkumaBelgesiKur(OkumaBirimi{Birim::Sure, sure.bilgi.no, {sure}}, biçim);
+  return OkumaBelgesiKur(OkunanBirim{Birim::Sure, sure.bilgi.no, {sure}}, biçim);
 }
 
-OkumaBelgesi OkumaBelgesiKur(const OkumaBirimi& birim, const BelgeBiçimi& biçim) {
+OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim) {
   OkumaBelgesi sonuç;
   sonuç.belge = std::make_unique<QTextDocument>();
   QTextDocument& belge = *sonuç.belge;

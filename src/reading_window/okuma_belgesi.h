@@ -61,7 +61,7 @@ struct OkumaBelgesi {
 
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
 // A unit's suras one after the other, each sura's heading where it begins inside the unit.
-OkumaBelgesi OkumaBelgesiKur(const OkumaBirimi& birim, const BelgeBiçimi& biçim);
+OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim);
 
 // The verse a document position falls in (index into ayetler), -1 before the first.
 int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum);

@@ -1,8 +1,8 @@
 #include "okuma_birimi.h"
 
-OkumaBirimi OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
+OkunanBirim OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
                            const std::function<OkumaSuresi(int sure)>& sureOku) {
-  OkumaBirimi sonuç{birim, no, {}};
+  OkunanBirim sonuç{birim, no, {}};
   const std::optional<BirimAralığı> aralık = yerler.Aralık(birim, no);
   if (!aralık) return sonuç;
   for (int sure = aralık->ilk.sure; sure <= aralık->son.sure; ++sure) {
@@ -15,7 +15,7 @@ OkumaBirimi OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
   return sonuç;
 }
 
-OkumaBirimi BirimiOku(Birim birim, int no, const MushafYerleri& yerler,
+OkunanBirim BirimiOku(Birim birim, int no, const MushafYerleri& yerler,
                       const QList<MetinTürü>& gösterilenler) {
   return OkumaBirimiKur(birim, no, yerler,
                         [&](int sure) { return SureyiOku(sure, gösterilenler); });
@@ -25,7 +25,7 @@ bool SureBaşlıyor(const OkumaSuresi& sure) {
   return !sure.ayetler.isEmpty() && sure.ayetler.first().no == 1;
 }
 
-QString BirimPencereBaşlığı(const OkumaBirimi& birim) {
+QString BirimPencereBaşlığı(const OkunanBirim& birim) {
   const QString okuma = QStringLiteral("Okuma");
   if (birim.sureler.isEmpty()) return okuma;
   if (birim.birim == Birim::Sure) {
@@ -49,7 +49,7 @@ QString KonumSatırı(const QString& sureAdı, AyetYeri ayet, const MushafYerler
   return satır;
 }
 
-QList<İçSınır> İçSınırlar(const OkumaBirimi& birim, const MushafYerleri& yerler) {
+QList<İçSınır> İçSınırlar(const OkunanBirim& birim, const MushafYerleri& yerler) {
   QList<İçSınır> sınırlar;
   bool ilk = true;
   for (const OkumaSuresi& sure : birim.sureler) {

@@ -10,7 +10,7 @@
 #include "mushaf_yerleri.h"
 #include "okuma_icerigi.h"
 
-struct OkumaBirimi {
+struct OkunanBirim {
   Birim birim = Birim::Sure;
   int no = 0;
   // Each sura the unit touches, holding only the unit's verses; its facts are the whole sura's.
@@ -19,17 +19,17 @@ struct OkumaBirimi {
 
 // The unit's suras, each read by sureOku and cut to the unit's verses.  An unknown unit holds
 // no suras.
-OkumaBirimi OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
+OkunanBirim OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
                            const std::function<OkumaSuresi(int sure)>& sureOku);
 // The same, read from the open database.
-OkumaBirimi BirimiOku(Birim birim, int no, const MushafYerleri& yerler,
+OkunanBirim BirimiOku(Birim birim, int no, const MushafYerleri& yerler,
                       const QList<MetinTürü>& gösterilenler);
 
 // A sura's heading stands in the unit where the sura begins inside it.
 bool SureBaşlıyor(const OkumaSuresi& sure);
 
 // "Cüz 3 - Okuma", "Sayfa 42 - Okuma", "Bakara Suresi - Okuma"; "Okuma" for an empty unit.
-QString BirimPencereBaşlığı(const OkumaBirimi& birim);
+QString BirimPencereBaşlığı(const OkunanBirim& birim);
 // The heading of a printed cüz or page: "3. Cüz", "42. Sayfa"; a sura prints its own.
 QString BirimBaskıBaşlığı(Birim birim, int no);
 
@@ -44,7 +44,7 @@ struct İçSınır {
   QString yazı;
   friend bool operator==(const İçSınır&, const İçSınır&) = default;
 };
-QList<İçSınır> İçSınırlar(const OkumaBirimi& birim, const MushafYerleri& yerler);
+QList<İçSınır> İçSınırlar(const OkunanBirim& birim, const MushafYerleri& yerler);
 
 // Beside a sajda verse's number, on screen and on paper.
 inline const QString SecdeİşaretiMetni = QStringLiteral("۩ Secde ayeti");

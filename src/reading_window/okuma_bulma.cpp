@@ -3,14 +3,14 @@
 namespace {
 
 // The unit's verses in document order, with the sura each belongs to.
-QList<std::pair<const SureBilgisi*, const OkumaAyeti*>> Ayetler(const OkumaBirimi& birim) {
+QList<std::pair<const SureBilgisi*, const OkumaAyeti*>> Ayetler(const OkunanBirim& birim) {
   QList<std::pair<const SureBilgisi*, const OkumaAyeti*>> ayetler;
   for (const OkumaSuresi& sure : birim.sureler)
     for (const OkumaAyeti& ayet : sure.ayetler) ayetler.append({&sure.bilgi, &ayet});
   return ayetler;
 }
 
-OkumaBirimi TekSure(const OkumaSuresi& sure) { return {Birim::Sure, sure.bilgi.no, {sure}}; }
+OkunanBirim TekSure(const OkumaSuresi& sure) { return {Birim::Sure, sure.bilgi.no, {sure}}; }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ QList<Eşleşme> GösterilenMetinlerdeBul(const OkumaSuresi& sure, const QList<A
   return GösterilenMetinlerdeBul(TekSure(sure), yerler, ifade);
 }
 
-QList<Eşleşme> GösterilenMetinlerdeBul(const OkumaBirimi& birim, const QList<AyetAralığı>& yerler,
+QList<Eşleşme> GösterilenMetinlerdeBul(const OkunanBirim& birim, const QList<AyetAralığı>& yerler,
                                        const QString& ifade) {
   QList<Eşleşme> sonuç;
   if (ifade.trimmed().isEmpty()) return sonuç;
@@ -52,7 +52,7 @@ QString KaynaklıMetin(const OkumaSuresi& sure, int ilk, int son) {
   return KaynaklıMetin(TekSure(sure), ilk, son);
 }
 
-QString KaynaklıMetin(const OkumaBirimi& birim, int ilk, int son) {
+QString KaynaklıMetin(const OkunanBirim& birim, int ilk, int son) {
   const auto ayetler = Ayetler(birim);
   QStringList parçalar;
   for (int i = std::max(ilk, 0); i <= son && i < ayetler.size(); ++i) {

@@ -12,7 +12,7 @@
 QList<Eşleşme> GösterilenMetinlerdeBul(const OkumaSuresi& sure, const QList<AyetAralığı>& yerler,
                                        const QString& ifade);
 // The same in a unit's document, whose verses run through its suras in order.
-QList<Eşleşme> GösterilenMetinlerdeBul(const OkumaBirimi& birim, const QList<AyetAralığı>& yerler,
+QList<Eşleşme> GösterilenMetinlerdeBul(const OkunanBirim& birim, const QList<AyetAralığı>& yerler,
                                        const QString& ifade);
 
 // "3 / 17"; "Bulunamadı" without hits; the reason a phrase of blanks is not looked for; nothing
@@ -26,4 +26,4 @@ int SonrakiEşleşme(int şimdiki, int toplam, bool ileri);
 // of its own, an empty line between verses.  ilk and son index sure.ayetler.
 QString KaynaklıMetin(const OkumaSuresi& sure, int ilk, int son);
 // The same across a unit's suras: ilk and son count its verses from its first.
-QString KaynaklıMetin(const OkumaBirimi& birim, int ilk, int son);
+QString KaynaklıMetin(const OkunanBirim& birim, int ilk, int son);

@@ -84,6 +84,7 @@ void OkumaPenceresi::BelgeyiKur() {
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
   KonumuGüncelle();
+  if (BelgeDeğişti) BelgeDeğişti();
 }
 
 void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu) {

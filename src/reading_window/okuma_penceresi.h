@@ -20,6 +20,7 @@ class QToolButton;
 class OkumaGörünümü;
 class GitKutusu;
 struct GitmeHedefi;
+class OkuyucuDenetçisi;
 
 class OkumaPenceresi : public QMainWindow {
  public:
@@ -29,6 +30,8 @@ class OkumaPenceresi : public QMainWindow {
   // The reader chose a verse here (a click, Up/Down, another sura): the main window chooses it
   // and calls Göster back.  Without it the window follows its own choice.
   std::function<void(int sure, int ayet)> AyetSeçimi;
+  // The text was laid out anew (another sura, size or kinds).
+  std::function<void()> BelgeDeğişti;
 
   // Restores the kept place, size and state and shows the window in front.
   void Aç();
@@ -42,7 +45,7 @@ class OkumaPenceresi : public QMainWindow {
   int Ayet() const { return ayet_; }
   // The current verse's sura as far as the unit shown holds it.
   const OkumaSuresi& İçerik() const;
-  const OkumaBirimi& Birimİçeriği() const { return birim_; }
+  const OkunanBirim& Birimİçeriği() const { return birim_; }
   Birim GösterilenBirim() const { return birimTürü_; }
   const OkumaBelgesi& Belge() const { return belge_; }
   const QList<MetinTürü>& Türler() const { return türler_; }
@@ -80,6 +83,9 @@ class OkumaPenceresi : public QMainWindow {
   QToolButton* BulKapatButonu = nullptr;
   QLabel* KonumÇubuğu = nullptr;       // "Bakara 2:255 · Cüz 3 · Sayfa 42", the verse at the top
   GitKutusu* AçıkGitKutusu = nullptr;  // while the go-to box is open
+
+  // The reader's bookmarks, notes, hatim and place.
+  OkuyucuDenetçisi* Okuyucu = nullptr;
 
   // Menus.
   QMenu* OkumaMenüsü = nullptr;
@@ -139,7 +145,7 @@ class OkumaPenceresi : public QMainWindow {
 
   MushafYerleri yerler_;
   Birim birimTürü_ = Birim::Sure;
-  OkumaBirimi birim_;
+  OkunanBirim birim_;
   int sure_ = 0;
   OkumaBelgesi belge_;
   QList<MetinTürü> türler_;

@@ -66,7 +66,7 @@ TEST_P(OkumaBirimiİçeriği, FirstAndLastVerseAcrossSurasWithTheirHeadings) {
   const BirimDurumu& d = GetParam();
   VeriKopyası kopya;
   BağlantıyıAç(kopya.klasör(), KimlikOku(kopya.yol(KimlikDosyasıAdı)));
-  const OkumaBirimi birim = BirimiOku(d.birim, d.no, Yerler(), İkisi);
+  const OkunanBirim birim = BirimiOku(d.birim, d.no, Yerler(), İkisi);
   BağlantıyıKapat(EtkinKimlik());
   ASSERT_EQ(birim.sureler.size(), d.sureSayısı);
   EXPECT_EQ(birim.sureler.first().bilgi.no, d.ilk.sure);
@@ -91,7 +91,7 @@ TEST_P(OkumaBirimiİçeriği, FirstAndLastVerseAcrossSurasWithTheirHeadings) {
 
 INSTANTIATE_TEST_SUITE_P(Gerçek, OkumaBirimiİçeriği, testing::ValuesIn(Birimler));
 
-TEST(OkumaBirimi, WhereTheReaderIsAndThePrintedHeading) {
+TEST(OkunanBirim, WhereTheReaderIsAndThePrintedHeading) {
   EXPECT_EQ(KonumSatırı("Bakara", {2, 255}, Yerler()), "Bakara 2:255 · Cüz 3 · Sayfa 42");
   EXPECT_EQ(KonumSatırı("Nas", {114, 6}, Yerler()), "Nas 114:6 · Cüz 30 · Sayfa 604");
   EXPECT_EQ(KonumSatırı("Bakara", {2, 255}, MushafYerleri({7, 286}, {}, {}, {})), "Bakara 2:255");
@@ -101,11 +101,11 @@ TEST(OkumaBirimi, WhereTheReaderIsAndThePrintedHeading) {
 }
 
 // Rules where a cüz or a page begins inside the text, never before its first verse.
-TEST(OkumaBirimi, RulesWhereACuzOrAPageBeginsInside) {
+TEST(OkunanBirim, RulesWhereACuzOrAPageBeginsInside) {
   VeriKopyası kopya;
   BağlantıyıAç(kopya.klasör(), KimlikOku(kopya.yol(KimlikDosyasıAdı)));
-  const OkumaBirimi bakara = BirimiOku(Birim::Sure, 2, Yerler(), {MetinTürü::Çeviri1});
-  const OkumaBirimi cüz = BirimiOku(Birim::Cüz, 2, Yerler(), {MetinTürü::Çeviri1});
+  const OkunanBirim bakara = BirimiOku(Birim::Sure, 2, Yerler(), {MetinTürü::Çeviri1});
+  const OkunanBirim cüz = BirimiOku(Birim::Cüz, 2, Yerler(), {MetinTürü::Çeviri1});
   BağlantıyıKapat(EtkinKimlik());
   const QList<İçSınır> sınırlar = İçSınırlar(bakara, Yerler());
   ASSERT_EQ(sınırlar.size(), 47) << "pages 3 to 49, cüz 2 and 3 beside pages 22 and 42";
@@ -124,7 +124,7 @@ TEST(OkumaBirimi, RulesWhereACuzOrAPageBeginsInside) {
 }
 
 // The sajda verses carry ۩ and "Secde ayeti" beside their number; 22:77 does not.
-TEST(OkumaBirimi, SajdaMarks) {
+TEST(OkunanBirim, SajdaMarks) {
   VeriKopyası kopya;
   BağlantıyıAç(kopya.klasör(), KimlikOku(kopya.yol(KimlikDosyasıAdı)));
   BelgeBiçimi biçim{"DejaVu Sans", 11, std::nullopt};
