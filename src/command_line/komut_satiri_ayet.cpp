@@ -35,7 +35,7 @@ int AyetleriYaz(const AyetReferansı& referans, int çeviri, bool arapça, QText
     ayetSayısı = ayetler->RecordCount();
     ayetler->MoveFirst();
   }
-  const auto aralık = AyetAralığı(referans, ad, ayetSayısı, hata);
+  const auto aralık = ReferansınAyetleri(referans, ad, ayetSayısı, hata);
   if (!aralık) {
     ayetler->Close();
     err << hata << u'\n';

@@ -45,7 +45,7 @@ int YerleriYaz(const AyetReferansı& referans, QTextStream& out, QTextStream& er
     QString ad = QString::number(*sure);
     for (const SureAdı& a : adlar)
       if (a.no == *sure) ad = a.ad;
-    aralık = AyetAralığı(referans, ad, yerler.AyetSayısı(*sure), hata);
+    aralık = ReferansınAyetleri(referans, ad, yerler.AyetSayısı(*sure), hata);
   }
   if (!aralık) {
     err << hata << u'\n';

@@ -4,10 +4,12 @@
 #include <QTextStream>
 
 #include "cikis_kodlari.h"
+#include "gitme_ifadesi.h"
 #include "goruntu_ayarlari.h"
 #include "okuma_baskisi.h"
 #include "okuma_icerigi.h"
 #include "pdf_istegi.h"
+#include "rakamli_sayi.h"
 #include "veri_oturumu.h"
 
 namespace {
@@ -30,13 +32,14 @@ QList<MetinTürü> Türler(const Pdfİsteği& istek) {
   return türler;
 }
 
-// The unit's verses; a new unit reads its own here.
-OkumaSuresi Birimi(const Pdfİsteği& istek) {
-  switch (istek.birim) {
-    case PdfBirimi::Sure:
-      break;
-  }
-  return SureyiOku(istek.no, Türler(istek));
+// The unit's verses, or nothing with a message naming the data's range.
+std::optional<OkunanBirim> Birimi(const Pdfİsteği& istek, const MushafYerleri& yerler,
+                                  QString& hata) {
+  if (istek.birim == PdfBirimi::Sure)
+    return OkunanBirim{Birim::Sure, istek.no, {SureyiOku(istek.no, Türler(istek))}};
+  const Birim birim = istek.birim == PdfBirimi::Cüz ? Birim::Cüz : Birim::Sayfa;
+  if (!BirimiBul(birim, istek.numara, yerler, hata)) return std::nullopt;
+  return BirimiOku(birim, RakamlıSayı(LatinRakamlarla(istek.numara)), yerler, Türler(istek));
 }
 
 }  // namespace
@@ -50,10 +53,16 @@ int KomutSatırıPdf(const QStringList& args, QTextStream& err, const QString& p
     return ÇıkışKullanılamaz;
   }
   return VeriyleÇalış(programKlasörü, err, [&]() {
-    const OkumaSuresi içerik = Birimi(*istek);
+    const MushafYerleri yerler = MushafYerleriniOku();
+    QString aralıkHatası;
+    const std::optional<OkunanBirim> birim = Birimi(*istek, yerler, aralıkHatası);
+    if (!birim) {
+      err << aralıkHatası << u'\n';
+      return ÇıkışKullanılamaz;
+    }
     // The reading window's size before any zoom or setting.
     const double punto = PuntoDeğeri(GörüntüDeğerleri{}.YazıBoyutuSırası);
-    if (SureyiPdfeYaz(içerik, punto, istek->dosya)) return ÇıkışTamam;
+    if (BirimiPdfeYaz(*birim, &yerler, punto, istek->dosya)) return ÇıkışTamam;
     err << QStringLiteral("PDF dosyası yazılamadı: ") << QDir::toNativeSeparators(istek->dosya)
         << u'\n';
     return ÇıkışKullanılamaz;

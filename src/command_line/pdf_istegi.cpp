@@ -16,6 +16,9 @@ std::optional<QString> DeğeriKoy(Pdfİsteği& istek, const QString& seçenek, c
     if (çeviri != 1 && çeviri != 2)
       return QStringLiteral("Çeviri numarası 1 ya da 2 olmalı: ") + değer;
     istek.çeviri = çeviri - 1;
+  } else if (seçenek == u"--cuz" || seçenek == u"--sayfa") {
+    istek.birim = seçenek == u"--cuz" ? PdfBirimi::Cüz : PdfBirimi::Sayfa;
+    istek.numara = değer;
   } else {
     const int sure = RakamlıSayı(değer);
     if (sure < 1 || sure > SureSayısı)
@@ -32,7 +35,8 @@ bool PdfİsteğiMi(const QStringList& args) { return args.contains(QStringLitera
 
 std::optional<Pdfİsteği> PdfİsteğiniOku(const QStringList& args, QString& hata) {
   static const QStringList değerliler{QStringLiteral("--pdf"), QStringLiteral("--sure"),
-                                      QStringLiteral("--ceviri")};
+                                      QStringLiteral("--ceviri"), QStringLiteral("--cuz"),
+                                      QStringLiteral("--sayfa")};
   Pdfİsteği istek;
   QSet<QString> verilen;
   for (qsizetype i = 0; i < args.size(); ++i) {
@@ -60,7 +64,14 @@ std::optional<Pdfİsteği> PdfİsteğiniOku(const QStringList& args, QString& ha
       return std::nullopt;
     }
   }
-  if (istek.no == 0) {
+  const int birimler = verilen.contains(QStringLiteral("--sure")) +
+                       verilen.contains(QStringLiteral("--cuz")) +
+                       verilen.contains(QStringLiteral("--sayfa"));
+  if (birimler > 1) {
+    hata = QStringLiteral("--sure, --cuz ve --sayfa birlikte verilemez.");
+    return std::nullopt;
+  }
+  if (birimler == 0) {
     hata = QStringLiteral("Yazılacak sure verilmedi: --sure N");
     return std::nullopt;
   }

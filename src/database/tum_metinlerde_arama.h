@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "arapca_katlama.h"
+#include "ayet_yeri.h"
 #include "kelime_bicimleri.h"
 
 enum class Karşılaştırma { Arapça, Türkçe };
-
-struct AyetYeri {
-  int sure;
-  int ayet;
-};
 
 // One verse found: the first source (in the sources' order) whose text holds the phrase.
 struct Bulgu {

@@ -20,7 +20,7 @@ namespace {
 constexpr int EnKüçük = std::numeric_limits<int>::min();
 constexpr int EnBüyük = std::numeric_limits<int>::max();
 
-constexpr std::array<AyarTanımı, 19> Tablo{{
+constexpr std::array<AyarTanımı, 20> Tablo{{
     {"Sol", 0, EnKüçük, EnBüyük},
     {"Ust", 0, EnKüçük, EnBüyük},
     {"Siralama Sec", 1, 1, 2},
@@ -40,6 +40,7 @@ constexpr std::array<AyarTanımı, 19> Tablo{{
     {"Okuma Temasi", 0, 0, 3},
     {"Okuma Arama Metinleri", 0, 0, 0},
     {"Okuma Arama Bicimleri", 1, 0, 1},
+    {"Okuma Birimi", 0, 0, 2},
 }};
 
 constexpr const char* Bölüm = "Ayarlar";

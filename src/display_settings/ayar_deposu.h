@@ -30,6 +30,7 @@ enum class Ayar {
   // Its search panel: the texts searched ("A,1,2") and whether every word form is found.
   OkumaAramaMetinleri,
   OkumaAramaBiçimleri,
+  OkumaBirimi,  // 0 sura, 1 cüz, 2 page
 };
 
 struct AyarTanımı {

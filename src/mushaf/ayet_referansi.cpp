@@ -76,9 +76,9 @@ std::optional<int> SureyiBul(const QString& sure, const QList<SureAdı>& adlar, 
   return std::nullopt;
 }
 
-std::optional<std::pair<int, int>> AyetAralığı(const AyetReferansı& referans,
-                                               const QString& sureAdı, int ayetSayısı,
-                                               QString& hata) {
+std::optional<std::pair<int, int>> ReferansınAyetleri(const AyetReferansı& referans,
+                                                      const QString& sureAdı, int ayetSayısı,
+                                                      QString& hata) {
   if (referans.bütünSure) return std::pair{1, ayetSayısı};
   if (referans.ilk >= 1 && referans.son <= ayetSayısı) return std::pair{referans.ilk, referans.son};
   hata = QStringLiteral("%1 suresinde %2 ayet var; ayet numarası 1 ile %2 arasında olmalı: %3")

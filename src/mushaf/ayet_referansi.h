@@ -32,6 +32,6 @@ std::optional<int> SureyiBul(const QString& sure, const QList<SureAdı>& adlar, 
 
 // The verses [ilk, son] the reference takes from a sura of ayetSayısı verses, or nothing with a
 // Turkish message naming the sura's range.
-std::optional<std::pair<int, int>> AyetAralığı(const AyetReferansı& referans,
-                                               const QString& sureAdı, int ayetSayısı,
-                                               QString& hata);
+std::optional<std::pair<int, int>> ReferansınAyetleri(const AyetReferansı& referans,
+                                                      const QString& sureAdı, int ayetSayısı,
+                                                      QString& hata);

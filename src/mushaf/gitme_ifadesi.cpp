@@ -79,7 +79,7 @@ std::optional<GitmeHedefi> GitmeİfadesiniOku(const QString& metin, const QList<
   QString ad = QString::number(*sure);
   for (const SureAdı& a : adlar)
     if (a.no == *sure) ad = a.ad;
-  const auto aralık = AyetAralığı(*referans, ad, yerler.AyetSayısı(*sure), hata);
+  const auto aralık = ReferansınAyetleri(*referans, ad, yerler.AyetSayısı(*sure), hata);
   if (!aralık) return std::nullopt;
   return GitmeHedefi{{*sure, aralık->first}, std::nullopt, 0};
 }

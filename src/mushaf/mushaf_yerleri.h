@@ -9,13 +9,9 @@
 #include <optional>
 #include <vector>
 
-enum class Birim { Sure, Cüz, Sayfa };
+#include "ayet_yeri.h"
 
-struct AyetYeri {
-  int sure = 0;
-  int ayet = 0;
-  friend auto operator<=>(const AyetYeri&, const AyetYeri&) = default;
-};
+enum class Birim { Sure, Cüz, Sayfa };
 
 // The first and the last verse of a unit, in Quran order; they may lie in different suras.
 struct BirimAralığı {

@@ -104,7 +104,8 @@ int Ayetİşaretleri::NoktadakiAyet(const QPoint& nokta) const {
 
 QRect Ayetİşaretleri::İşaretYeri(int ayet) const {
   const OkumaBelgesi& belge = pencere_->Belge();
-  const int sıra = AyetSırası(belge.ayetler, ayet);
+  // A cüz or a page shows several suras: the marks are the current sura's.
+  const int sıra = AyetSırası(belge.ayetler, pencere_->Sure(), ayet);
   if (sıra < 0) return {};
   const QTextBlock blok = belge.belge->findBlock(belge.ayetler[sıra].başlangıç);
   const QRectF alan = belge.belge->documentLayout()->blockBoundingRect(blok);
@@ -120,7 +121,8 @@ QRect Ayetİşaretleri::İşaretYeri(int ayet) const {
 
 QRectF Ayetİşaretleri::notAlanı(int ayet) const {
   const OkumaBelgesi& belge = pencere_->Belge();
-  const int sıra = AyetSırası(belge.ayetler, ayet);
+  // A cüz or a page shows several suras: the marks are the current sura's.
+  const int sıra = AyetSırası(belge.ayetler, pencere_->Sure(), ayet);
   if (sıra < 0) return {};
   const QTextBlock son = belge.belge->findBlock(std::max(0, belge.ayetler[sıra].bitiş - 1));
   const QRectF alan = belge.belge->documentLayout()->blockBoundingRect(son);
@@ -141,7 +143,7 @@ void Ayetİşaretleri::boşluklarıAyarla() {
     imleç.setPosition(std::max(0, ayet.bitiş - 1));
     QTextBlockFormat biçim = imleç.blockFormat();
     double yükseklik = 0;
-    if (açık_.contains(ayet.no) && notlar_.contains(ayet.no))
+    if (ayet.sure == pencere_->Sure() && açık_.contains(ayet.no) && notlar_.contains(ayet.no))
       yükseklik = ölçü.boundingRect(QRect(0, 0, std::max(100, genişlik - 4 * NotKenarı), 100000),
                                     Qt::TextWordWrap, notlar_.value(ayet.no))
                       .height() +
@@ -158,6 +160,7 @@ void Ayetİşaretleri::paintEvent(QPaintEvent*) {
   QPainter boya(this);
   boya.setRenderHint(QPainter::Antialiasing);
   for (const AyetAralığı& ayet : belge.ayetler) {
+    if (ayet.sure != pencere_->Sure()) continue;
     const bool yerİmi = yerİmli_.contains(ayet.no), not_ = notlar_.contains(ayet.no);
     if (!yerİmi && !not_) continue;
     const QRect yer = İşaretYeri(ayet.no);

@@ -73,6 +73,7 @@ OkumaDurumu OkumaDurumunuOku() {
   durum.arapçaOranı = GeçerliArapçaOranı(TamSayıOku(Ayar::OkumaArapçaOranı) / 100.0);
   durum.tema = static_cast<OkumaTeması>(TamSayıOku(Ayar::OkumaTeması));
   durum.türler = MetindekiTürler(MetinOku(Ayar::OkumaMetinleri, QString()));
+  durum.birim = TamSayıOku(Ayar::OkumaBirimi);
   return durum;
 }
 
@@ -90,4 +91,5 @@ void OkumaDurumunuYaz(const OkumaDurumu& durum) {
   AyarıYaz(Ayar::OkumaArapçaOranı, std::round(durum.arapçaOranı * 100));
   AyarıYaz(Ayar::OkumaTeması, double(static_cast<int>(durum.tema)));
   AyarıYaz(Ayar::OkumaMetinleri, TürlerMetni(durum.türler));
+  AyarıYaz(Ayar::OkumaBirimi, double(durum.birim));
 }

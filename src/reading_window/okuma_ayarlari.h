@@ -30,6 +30,7 @@ struct OkumaDurumu {
   QList<MetinTürü> türler;
   double arapçaOranı = 1.5;
   OkumaTeması tema = OkumaTeması::Açık;
+  int birim = 0;  // the unit shown: 0 sura, 1 cüz, 2 page
 };
 
 OkumaDurumu OkumaDurumunuOku();

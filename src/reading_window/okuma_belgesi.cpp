@@ -89,19 +89,31 @@ QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı) {
       .arg(ad);
 }
 
-OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
-  OkumaBelgesi sonuç;
-  sonuç.belge = std::make_unique<QTextDocument>();
-  QTextDocument& belge = *sonuç.belge;
-  belge.setUndoRedoEnabled(false);
-  QFont varsayılan(biçim.yazıTipi);
-  varsayılan.setPointSizeF(biçim.punto);
-  belge.setDefaultFont(varsayılan);
+namespace {
 
-  QTextCursor imleç(&belge);
+// A rule across the column with the unit's name at the margin, where a cüz or a page begins.
+void SınırEkle(QTextCursor& imleç, const QString& yazı, const BelgeBiçimi& biçim) {
+  QTextBlockFormat çizgi;
+  çizgi.setTopMargin(std::round(biçim.punto * 0.9));
+  çizgi.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength());
+  imleç.insertBlock(çizgi);
+  // At the body's size, so that the page keeps one reading size, and grey beside the text.
+  QTextCharFormat gri = Yazı(biçim);
+  gri.setForeground(biçim.renkler.soluk);
+  imleç.insertText(yazı, gri);
+}
+
+void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const BelgeBiçimi& biçim,
+                     bool ilkBlok) {
   QTextBlockFormat ortalı;
   ortalı.setAlignment(Qt::AlignHCenter);
-  imleç.setBlockFormat(ortalı);
+  if (ilkBlok) {
+    imleç.setBlockFormat(ortalı);
+  } else {
+    ortalı.setTopMargin(std::round(biçim.punto * 1.8));
+    imleç.insertBlock(ortalı);
+    ortalı.setTopMargin(0);
+  }
   imleç.insertText(SureAdıBaşlığı(sure.bilgi.ad), Yazı(biçim, true, BaşlıkOranı));
   imleç.insertBlock(ortalı);
   imleç.insertText(SureBilgiSatırı(sure.bilgi), Yazı(biçim));
@@ -111,64 +123,124 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
     uyarı.setForeground(biçim.renkler.uyarı);
     imleç.insertText(EksikMetinUyarısı(eksik, sure.bilgi.ayetSayısı), uyarı);
   }
+}
 
+// The verse's paragraphs: the number opens the first left-to-right text (a right-to-left text
+// carries it in its end-of-verse sign), a sajda's mark beside it.
+AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, const BelgeBiçimi& biçim,
+                     bool secde, bool ilkBlok, QList<Eşleşme>& arapçaVurgular) {
   // The paragraphs' spacing in whole pixels: one at a fractional height leaves a background row
   // between the current verse's marked lines.
   const double satırAralığı = biçim.punto * 0.9;
   const QTextCharFormat düz = Yazı(biçim);
   const QTextCharFormat numara = Yazı(biçim, true);
   const QTextCharFormat arapça = ArapçaYazı(biçim);
+  QTextCharFormat secdeYazısı = Yazı(biçim, true);
+  secdeYazısı.setForeground(biçim.renkler.uyarı);
   QTextCharFormat ad = Yazı(biçim, false, AdOranı);
   ad.setForeground(biçim.renkler.soluk);
   ad.setProperty(ÇeviriAdıÖzelliği, true);
+  const auto numarayıYaz = [&] {
+    QTextBlockFormat asılı = imleç.blockFormat();
+    asılı.setIndent(1);
+    asılı.setTextIndent(-imleç.document()->indentWidth());
+    imleç.setBlockFormat(asılı);
+    imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
+    if (secde) imleç.insertText(SecdeİşaretiMetni + u' ', secdeYazısı);
+  };
+  QTextBlockFormat ilk;
+  ilk.setTopMargin(std::round(satırAralığı));
+  if (ilkBlok)
+    imleç.setBlockFormat(ilk);
+  else
+    imleç.insertBlock(ilk);
+  AyetAralığı aralık{ayet.no, imleç.position(), 0, {}, sure};
+  bool numaraYazıldı = false;
+  bool ilkMetin = true;
+  for (const GösterilenMetin& m : ayet.metinler) {
+    const MetinTürüTanımı& tanım = TürTanımı(m.tür);
+    if (!ilkMetin) {
+      QTextBlockFormat sonraki;
+      sonraki.setTopMargin(std::round(satırAralığı / 3));
+      sonraki.setIndent(numaraYazıldı ? 1 : 0);
+      imleç.insertBlock(sonraki);
+    }
+    if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
+    if (!tanım.sağdanSola && !numaraYazıldı) {
+      numarayıYaz();
+      numaraYazıldı = true;
+    }
+    if (!tanım.sağdanSola && biçim.çeviriAdları) imleç.insertText(tanım.ad + u"  "_s, ad);
+    ilkMetin = false;
+    aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
+    QList<Eşleşme> vurgular;
+    if (biçim.vurgu && biçim.vurgu->tür == m.tür)
+      vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
+    if (tanım.sağdanSola) {
+      for (const Eşleşme& e : vurgular)
+        arapçaVurgular.append({imleç.position() + e.başlangıç, e.uzunluk});
+      imleç.insertText(AçıkTenvinleÇiz(m.metin), arapça);
+    } else {
+      VurgularıylaEkle(imleç, m.metin, düz, vurgular, biçim.renkler.vurgu);
+    }
+  }
+  if (ayet.metinler.isEmpty()) {
+    numarayıYaz();
+  } else if (secde && !numaraYazıldı) {
+    imleç.insertBlock(QTextBlockFormat());
+    imleç.insertText(SecdeİşaretiMetni, secdeYazısı);
+  }
+  aralık.bitiş = imleç.position();
+  return aralık;
+}
+
+}  // namespace
+
+OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
+  return OkumaBelgesiKur(OkunanBirim{Birim::Sure, sure.bilgi.no, {sure}}, biçim);
+}
+
+OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim) {
+  OkumaBelgesi sonuç;
+  sonuç.belge = std::make_unique<QTextDocument>();
+  QTextDocument& belge = *sonuç.belge;
+  belge.setUndoRedoEnabled(false);
+  QFont varsayılan(biçim.yazıTipi);
+  varsayılan.setPointSizeF(biçim.punto);
+  belge.setDefaultFont(varsayılan);
   // A translation's wrapped lines start where the number ends on the first: as far as a
   // three-digit number reaches.
-  belge.setIndentWidth(std::round(QFontMetricsF(numara.font()).horizontalAdvance(u"000. "_s)));
-  sonuç.ayetler.reserve(sure.ayetler.size());
-  for (const OkumaAyeti& ayet : sure.ayetler) {
-    QTextBlockFormat ilk;
-    ilk.setTopMargin(std::round(satırAralığı));
-    imleç.insertBlock(ilk);
-    AyetAralığı aralık{ayet.no, imleç.position(), 0, {}};
-    // The number opens the first left-to-right text; a right-to-left text carries it in its
-    // end-of-verse sign.
-    bool numaraYazıldı = false;
-    bool ilkMetin = true;
-    for (const GösterilenMetin& m : ayet.metinler) {
-      const MetinTürüTanımı& tanım = TürTanımı(m.tür);
-      if (!ilkMetin) {
-        QTextBlockFormat sonraki;
-        sonraki.setTopMargin(std::round(satırAralığı / 3));
-        sonraki.setIndent(numaraYazıldı ? 1 : 0);
-        imleç.insertBlock(sonraki);
-      }
-      if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
-      if (!tanım.sağdanSola && !numaraYazıldı) {
-        QTextBlockFormat asılı = imleç.blockFormat();
-        asılı.setIndent(1);
-        asılı.setTextIndent(-belge.indentWidth());
-        imleç.setBlockFormat(asılı);
-        imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
-        numaraYazıldı = true;
-      }
-      if (!tanım.sağdanSola && biçim.çeviriAdları) imleç.insertText(tanım.ad + u"  "_s, ad);
-      ilkMetin = false;
-      aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
-      QList<Eşleşme> vurgular;
-      if (biçim.vurgu && biçim.vurgu->tür == m.tür)
-        vurgular = tanım.eşleşmeler(m.metin, biçim.vurgu->ifade);
-      if (tanım.sağdanSola) {
-        for (const Eşleşme& e : vurgular)
-          sonuç.arapçaVurgular.append({imleç.position() + e.başlangıç, e.uzunluk});
-        imleç.insertText(AçıkTenvinleÇiz(m.metin), arapça);
-      } else {
-        VurgularıylaEkle(imleç, m.metin, düz, vurgular, biçim.renkler.vurgu);
-      }
+  belge.setIndentWidth(
+      std::round(QFontMetricsF(Yazı(biçim, true).font()).horizontalAdvance(u"000. "_s)));
+
+  QTextCursor imleç(&belge);
+  bool ilkBlok = true;
+  if (biçim.birimBaşlığı && birim.birim != Birim::Sure) {
+    QTextBlockFormat ortalı;
+    ortalı.setAlignment(Qt::AlignHCenter);
+    imleç.setBlockFormat(ortalı);
+    imleç.insertText(BirimBaskıBaşlığı(birim.birim, birim.no),
+                     Yazı(biçim, true, BaşlıkOranı * 1.2));
+    ilkBlok = false;
+  }
+  QList<İçSınır> sınırlar;
+  if (biçim.yerler) sınırlar = İçSınırlar(birim, *biçim.yerler);
+  for (const OkumaSuresi& sure : birim.sureler) {
+    if (birim.birim == Birim::Sure || SureBaşlıyor(sure)) {
+      SureBaşlığıEkle(imleç, sure, biçim, ilkBlok);
+      ilkBlok = false;
     }
-    if (ayet.metinler.isEmpty())
-      imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
-    aralık.bitiş = imleç.position();
-    sonuç.ayetler.append(std::move(aralık));
+    for (const OkumaAyeti& ayet : sure.ayetler) {
+      const AyetYeri yer{sure.bilgi.no, ayet.no};
+      if (!sınırlar.isEmpty() && sınırlar.first().ayet == yer) {
+        SınırEkle(imleç, sınırlar.first().yazı, biçim);
+        sınırlar.removeFirst();
+      }
+      const bool secde = biçim.yerler && biçim.yerler->SecdeMi(yer);
+      sonuç.ayetler.append(
+          AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde, ilkBlok, sonuç.arapçaVurgular));
+      ilkBlok = false;
+    }
   }
   return sonuç;
 }
@@ -178,6 +250,12 @@ int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum) {
       std::upper_bound(ayetler.begin(), ayetler.end(), konum,
                        [](int k, const AyetAralığı& a) { return k < a.başlangıç; });
   return static_cast<int>(sonraki - ayetler.begin()) - 1;
+}
+
+int AyetSırası(const QList<AyetAralığı>& ayetler, int sure, int ayet) {
+  for (int i = 0; i < ayetler.size(); ++i)
+    if (ayetler[i].sure == sure && ayetler[i].no == ayet) return i;
+  return -1;
 }
 
 int AyetSırası(const QList<AyetAralığı>& ayetler, int no) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "okuma_boyutu.h"
+#include "okuma_birimi.h"
 #include "okuma_icerigi.h"
 #include "okuma_temasi.h"
 
@@ -26,6 +27,7 @@ struct AyetAralığı {
   int başlangıç;  // the verse's first paragraph
   int bitiş;      // just after its last character
   QList<MetinAralığı> metinler;
+  int sure = 0;
 };
 
 // The phrase of a search marked in one kind's texts, red and bold.
@@ -43,6 +45,9 @@ struct BelgeBiçimi {
   double arapçaOranı = OlağanArapçaOranı;
   OkumaRenkleri renkler = AçıkRenkler();
   bool çeviriAdları = false;  // each translation's name before its text
+  // The sajda marks and the rules where a cüz or a page begins; none without.
+  const MushafYerleri* yerler = nullptr;
+  bool birimBaşlığı = false;  // a cüz or a page opens with its own heading ("3. Cüz")
 };
 
 // The Arabic text's size beside translations of the given size: larger by the reader's ratio,
@@ -64,11 +69,15 @@ struct OkumaBelgesi {
 };
 
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
+// A unit's suras one after the other, each sura's heading where it begins inside the unit.
+OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim);
 
 // The verse a document position falls in (index into ayetler), -1 before the first.
 int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum);
 // The index of verse number no, -1 when the sura has none.
 int AyetSırası(const QList<AyetAralığı>& ayetler, int no);
+// The index of verse ayet of sura sure, -1 when the document has none.
+int AyetSırası(const QList<AyetAralığı>& ayetler, int sure, int ayet);
 
 // The notice above the verses for texts some verses lack.
 QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı);

@@ -1,11 +1,31 @@
 #include "okuma_bulma.h"
 
+namespace {
+
+// The unit's verses in document order, with the sura each belongs to.
+QList<std::pair<const SureBilgisi*, const OkumaAyeti*>> Ayetler(const OkunanBirim& birim) {
+  QList<std::pair<const SureBilgisi*, const OkumaAyeti*>> ayetler;
+  for (const OkumaSuresi& sure : birim.sureler)
+    for (const OkumaAyeti& ayet : sure.ayetler) ayetler.append({&sure.bilgi, &ayet});
+  return ayetler;
+}
+
+OkunanBirim TekSure(const OkumaSuresi& sure) { return {Birim::Sure, sure.bilgi.no, {sure}}; }
+
+}  // namespace
+
 QList<Eşleşme> GösterilenMetinlerdeBul(const OkumaSuresi& sure, const QList<AyetAralığı>& yerler,
+                                       const QString& ifade) {
+  return GösterilenMetinlerdeBul(TekSure(sure), yerler, ifade);
+}
+
+QList<Eşleşme> GösterilenMetinlerdeBul(const OkunanBirim& birim, const QList<AyetAralığı>& yerler,
                                        const QString& ifade) {
   QList<Eşleşme> sonuç;
   if (ifade.trimmed().isEmpty()) return sonuç;
-  for (int i = 0; i < yerler.size() && i < sure.ayetler.size(); ++i) {
-    const QList<GösterilenMetin>& metinler = sure.ayetler[i].metinler;
+  const auto ayetler = Ayetler(birim);
+  for (int i = 0; i < yerler.size() && i < ayetler.size(); ++i) {
+    const QList<GösterilenMetin>& metinler = ayetler[i].second->metinler;
     for (int k = 0; k < yerler[i].metinler.size() && k < metinler.size(); ++k) {
       const MetinAralığı& yer = yerler[i].metinler[k];
       for (const Eşleşme& e : TürTanımı(yer.tür).eşleşmeler(metinler[k].metin, ifade))
@@ -29,10 +49,15 @@ int SonrakiEşleşme(int şimdiki, int toplam, bool ileri) {
 }
 
 QString KaynaklıMetin(const OkumaSuresi& sure, int ilk, int son) {
+  return KaynaklıMetin(TekSure(sure), ilk, son);
+}
+
+QString KaynaklıMetin(const OkunanBirim& birim, int ilk, int son) {
+  const auto ayetler = Ayetler(birim);
   QStringList parçalar;
-  for (int i = std::max(ilk, 0); i <= son && i < sure.ayetler.size(); ++i) {
-    QStringList satırlar{AyetKaynağı(sure.bilgi, sure.ayetler[i].no)};
-    for (const GösterilenMetin& m : sure.ayetler[i].metinler) satırlar << m.metin;
+  for (int i = std::max(ilk, 0); i <= son && i < ayetler.size(); ++i) {
+    QStringList satırlar{AyetKaynağı(*ayetler[i].first, ayetler[i].second->no)};
+    for (const GösterilenMetin& m : ayetler[i].second->metinler) satırlar << m.metin;
     parçalar << satırlar.join(u'\n');
   }
   return parçalar.join(QStringLiteral("\n\n"));

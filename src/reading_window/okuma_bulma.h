@@ -11,6 +11,9 @@
 // Document positions of every occurrence, in reading order.  A phrase of blanks finds nothing.
 QList<Eşleşme> GösterilenMetinlerdeBul(const OkumaSuresi& sure, const QList<AyetAralığı>& yerler,
                                        const QString& ifade);
+// The same in a unit's document, whose verses run through its suras in order.
+QList<Eşleşme> GösterilenMetinlerdeBul(const OkunanBirim& birim, const QList<AyetAralığı>& yerler,
+                                       const QString& ifade);
 
 // "3 / 17"; "Bulunamadı" without hits; the reason a phrase of blanks is not looked for; nothing
 // for an empty phrase.  şimdiki counts from 0.
@@ -22,3 +25,5 @@ int SonrakiEşleşme(int şimdiki, int toplam, bool ileri);
 // The verses' text, each under its reference ("Bakara 2:255") with every shown text on a line
 // of its own, an empty line between verses.  ilk and son index sure.ayetler.
 QString KaynaklıMetin(const OkumaSuresi& sure, int ilk, int son);
+// The same across a unit's suras: ilk and son count its verses from its first.
+QString KaynaklıMetin(const OkunanBirim& birim, int ilk, int son);

@@ -94,7 +94,10 @@ void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {
         çubuk->triggerAction(QAbstractSlider::SliderPageStepSub);
         return;
       case Qt::Key_PageDown:
-        çubuk->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        if (çubuk->value() >= çubuk->maximum() && sonrakiBirim)
+          sonrakiBirim();
+        else
+          çubuk->triggerAction(QAbstractSlider::SliderPageStepAdd);
         return;
       case Qt::Key_Home:
         çubuk->triggerAction(QAbstractSlider::SliderToMinimum);

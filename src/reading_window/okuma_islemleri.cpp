@@ -63,21 +63,7 @@ double OkumaPenceresi::Punto() const {
       std::clamp<int>(GörüntüAyarları.YazıBoyutuSırası, 0, BoyutSayısı - 1))));
 }
 
-void OkumaPenceresi::Başlığıİşle() {
-  const QString ad =
-      içerik_.bilgi.ad.isEmpty() ? QString() : SureAdıBaşlığı(içerik_.bilgi.ad) + " - ";
-  setWindowTitle(ad + QStringLiteral("Okuma"));
-}
-
-void OkumaPenceresi::İçeriğiOku(int sure) {
-  try {
-    içerik_ = SureyiOku(sure, türler_);
-  } catch (const std::exception&) {
-    // A damaged data file: the window stays, empty, rather than taking the program down.
-    içerik_ = {};
-    içerik_.bilgi.no = sure;
-  }
-}
+void OkumaPenceresi::Başlığıİşle() { setWindowTitle(BirimPencereBaşlığı(birim_)); }
 
 void OkumaPenceresi::BelgeyiKur() {
   const QString yazıTipi =
@@ -86,7 +72,8 @@ void OkumaPenceresi::BelgeyiKur() {
   biçim.arapçaOranı = arapçaOranı_;
   biçim.renkler = renkler_;
   biçim.çeviriAdları = true;
-  OkumaBelgesi yeni = OkumaBelgesiKur(içerik_, biçim);
+  biçim.yerler = &yerler_;
+  OkumaBelgesi yeni = OkumaBelgesiKur(birim_, biçim);
   // The marks hold cursors into the old document: they go before it does.
   Metin->setExtraSelections({});
   Metin->İşaretiKoy({}, {});
@@ -97,19 +84,22 @@ void OkumaPenceresi::BelgeyiKur() {
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
+  KonumuGüncelle();
   if (BelgeDeğişti) BelgeDeğişti();
 }
 
 void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu) {
-  const bool başkaSure = sure != içerik_.bilgi.no;
-  if (!başkaSure && vurgu == vurgu_ && ayet == ayet_) return;
-  if (başkaSure) İçeriğiOku(sure);
-  if (başkaSure || vurgu != vurgu_) {
+  const bool başkaBirim = !BirimdeMi(sure, ayet);
+  const bool başkaAyet = sure != sure_ || ayet != ayet_;
+  if (!başkaBirim && !başkaAyet && vurgu == vurgu_) return;
+  sure_ = sure;
+  if (başkaBirim) İçeriğiOku(sure, ayet);
+  if (başkaBirim || vurgu != vurgu_) {
     vurgu_ = vurgu;
     BelgeyiKur();
   }
   // A verse the reader chose here is marked already and stays where it is on the screen.
-  AyetiİşaretLe(ayet, başkaSure || ayet != ayet_);
+  AyetiİşaretLe(ayet, başkaBirim || başkaAyet);
 }
 
 bool OkumaPenceresi::RenkleriUygula() {
@@ -171,7 +161,7 @@ QRectF OkumaPenceresi::AyetAlanı(int sıra) const {
 void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
   ayet_ = ayet;
   İşaretleriÇiz();
-  const int sıra = AyetSırası(belge_.ayetler, ayet);
+  const int sıra = AyetSırası(belge_.ayetler, sure_, ayet);
   if (sıra < 0) return;
   if (üste) {
     // The first verse comes with the heading above it.
@@ -194,7 +184,7 @@ void OkumaPenceresi::AyetiGörünürYap(int sıra) {
 
 void OkumaPenceresi::İşaretleriÇiz() {
   QList<QTextEdit::ExtraSelection> işaretler;
-  Metin->İşaretiKoy(AyetAlanı(AyetSırası(belge_.ayetler, ayet_)), renkler_.işaret);
+  Metin->İşaretiKoy(AyetAlanı(AyetSırası(belge_.ayetler, sure_, ayet_)), renkler_.işaret);
   // The search's hits in the Arabic text: the colour alone, drawn over the joined letters.
   for (const Eşleşme& e : belge_.arapçaVurgular) {
     QTextEdit::ExtraSelection vurgu;
@@ -219,26 +209,22 @@ void OkumaPenceresi::İşaretleriÇiz() {
   Metin->setExtraSelections(işaretler);
 }
 
-void OkumaPenceresi::AyetiSeç(int ayet) {
+void OkumaPenceresi::AyetiSeç(int sure, int ayet) {
   // Marked here first: the main window's answer then finds nothing changed.
-  AyetiİşaretLe(ayet, false);
-  if (AyetSeçimi) AyetSeçimi(içerik_.bilgi.no, ayet);
+  if (BirimdeMi(sure, ayet)) {
+    sure_ = sure;
+    AyetiİşaretLe(ayet, false);
+  } else {
+    Göster(sure, ayet, vurgu_);
+  }
+  if (AyetSeçimi) AyetSeçimi(sure, ayet);
 }
 
 void OkumaPenceresi::AyetAdımı(int yön) {
   if (belge_.ayetler.isEmpty()) return;
-  const int sıra = AyetSırası(belge_.ayetler, ayet_);
+  const int sıra = AyetSırası(belge_.ayetler, sure_, ayet_);
   const int yeni = std::clamp(sıra < 0 ? 0 : sıra + yön, 0, int(belge_.ayetler.size()) - 1);
-  AyetiSeç(belge_.ayetler[yeni].no);
-}
-
-void OkumaPenceresi::KomşuSure(int yön) {
-  const int sure = içerik_.bilgi.no + yön;
-  if (sure < 1 || sure > SureSayısı) return;
-  if (AyetSeçimi)
-    AyetSeçimi(sure, 1);
-  else
-    Göster(sure, 1, std::nullopt);
+  AyetiSeç(belge_.ayetler[yeni].sure, belge_.ayetler[yeni].no);
 }
 
 void OkumaPenceresi::TürüGöster(MetinTürü tür, bool göster) {
@@ -255,7 +241,7 @@ void OkumaPenceresi::TürüGöster(MetinTürü tür, bool göster) {
   }
   if (yeni == türler_) return;
   türler_ = yeni;
-  İçeriğiOku(içerik_.bilgi.no);
+  İçeriğiOku(sure_, ayet_);
   BelgeyiKur();
   AyetiİşaretLe(ayet_, true);
 }
@@ -275,7 +261,7 @@ void OkumaPenceresi::OlağanBoyut() {
 }
 
 void OkumaPenceresi::Bul(const QString& ifade) {
-  bulunanlar_ = GösterilenMetinlerdeBul(içerik_, belge_.ayetler, ifade);
+  bulunanlar_ = GösterilenMetinlerdeBul(birim_, belge_.ayetler, ifade);
   şimdikiBulunan_ = bulunanlar_.isEmpty() ? -1 : 0;
   BulunanaGit();
 }
@@ -312,37 +298,37 @@ std::optional<std::pair<int, int>> OkumaPenceresi::SeçilenAyetler() const {
     const int son = KonumdakiAyet(belge_.ayetler, imleç.selectionEnd() - 1);
     if (son >= 0) return std::pair{std::max(ilk, 0), son};
   }
-  const int şimdiki = AyetSırası(belge_.ayetler, ayet_);
+  const int şimdiki = AyetSırası(belge_.ayetler, sure_, ayet_);
   if (şimdiki < 0) return std::nullopt;
   return std::pair{şimdiki, şimdiki};
 }
 
 void OkumaPenceresi::KaynağıylaKopyala() {
   if (const auto ayetler = SeçilenAyetler())
-    QApplication::clipboard()->setText(KaynaklıMetin(içerik_, ayetler->first, ayetler->second));
+    QApplication::clipboard()->setText(KaynaklıMetin(birim_, ayetler->first, ayetler->second));
 }
 
 QString OkumaPenceresi::SeçiliMetin() const {
   const QTextCursor imleç = Metin->textCursor();
   if (imleç.hasSelection()) return DüzSeçim(imleç);
-  const int şimdiki = AyetSırası(belge_.ayetler, ayet_);
-  return şimdiki < 0 ? QString() : KaynaklıMetin(içerik_, şimdiki, şimdiki);
+  const int şimdiki = AyetSırası(belge_.ayetler, sure_, ayet_);
+  return şimdiki < 0 ? QString() : KaynaklıMetin(birim_, şimdiki, şimdiki);
 }
 
 void OkumaPenceresi::Yazdır() {
   const std::unique_ptr<QPrinter> yazıcı = YazıcıyıHazırla();
   if (!yazıcı) return;
-  yazıcı->setDocName(SureAdıBaşlığı(içerik_.bilgi.ad));
+  yazıcı->setDocName(BirimBelgeAdı(birim_));
   if (!yazdırmaSorusu()(*yazıcı, this)) return;
-  SureyiBas(içerik_, Punto(), *yazıcı);
+  BirimiBas(birim_, &yerler_, Punto(), *yazıcı);
 }
 
 void OkumaPenceresi::PdfOlarakKaydet() {
-  const QString önerilen = QDir::home().filePath(SureAdıBaşlığı(içerik_.bilgi.ad) + ".pdf");
+  const QString önerilen = QDir::home().filePath(BirimBelgeAdı(birim_) + ".pdf");
   QString yol = dosyaSorusu()(this, önerilen);
   if (yol.isEmpty()) return;
   if (!yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) yol += QStringLiteral(".pdf");
-  if (!SureyiPdfeYaz(içerik_, Punto(), yol)) {
+  if (!BirimiPdfeYaz(birim_, &yerler_, Punto(), yol)) {
     MesajKutusunuOrtala();
     MesajKutusuGöster(
         MesajSimgesi::Kritik,
@@ -351,7 +337,7 @@ void OkumaPenceresi::PdfOlarakKaydet() {
 }
 
 void OkumaPenceresi::WordeGönder() {
-  const SureBilgisi& b = içerik_.bilgi;
+  const SureBilgisi& b = İçerik().bilgi;
   // The word processor draws the Arabic text with the same font, and gets the signs it draws.
   ::WordeYapıştır(SureBaşlığı(b.ad, QString::number(b.iniş), QString::number(b.no)),
                   AçıkTenvinleÇiz(SeçiliMetin()));

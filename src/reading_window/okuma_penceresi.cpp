@@ -69,6 +69,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   punto_ = durum.punto;
   arapçaOranı_ = durum.arapçaOranı;
   tema_ = durum.tema;
+  BirimleriHazırla(durum.birim);
 
   auto* merkez = new QWidget(this);
   auto* düzen = new QVBoxLayout(merkez);
@@ -81,6 +82,8 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   düzen->addWidget(Metin, 1);
   BulÇubuğunuKur();
   düzen->addWidget(BulÇubuğu);
+  KonumÇubuğunuKur();
+  düzen->addWidget(KonumÇubuğu);
   setCentralWidget(merkez);
   MenüleriKur();
   Okuyucu = new OkuyucuDenetçisi(this);
@@ -88,9 +91,10 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
 
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };
+  Metin->sonrakiBirim = [this] { KomşuSure(1); };
   Metin->konumSeçildi = [this](int konum) {
     const int sıra = KonumdakiAyet(belge_.ayetler, konum);
-    if (sıra >= 0) AyetiSeç(belge_.ayetler[sıra].no);
+    if (sıra >= 0) AyetiSeç(belge_.ayetler[sıra].sure, belge_.ayetler[sıra].no);
   };
   connect(Metin, &QWidget::customContextMenuRequested, this, [this](const QPoint& yer) {
     KopyalaMenüsü->setEnabled(Metin->textCursor().hasSelection());
@@ -183,13 +187,19 @@ void OkumaPenceresi::MenüleriKur() {
                                             this, [this] { TamEkran(); });
   TamEkranMenüsü->setCheckable(true);
 
+  BirimMenüleriniKur();
+
   GitMenüsü = menuBar()->addMenu(QStringLiteral("&Git"));
+  GitKutusuMenüsü =
+      GitMenüsü->addAction(QStringLiteral("&Git..."), QKeySequence(Qt::CTRL | Qt::Key_G), this,
+                           [this] { GitKutusunuAç(); });
   ÖncekiSureMenüsü =
       GitMenüsü->addAction(QStringLiteral("Ö&nceki Sure"), QKeySequence(Qt::ALT | Qt::Key_Left),
                            this, [this] { KomşuSure(-1); });
   SonrakiSureMenüsü =
       GitMenüsü->addAction(QStringLiteral("&Sonraki Sure"), QKeySequence(Qt::ALT | Qt::Key_Right),
                            this, [this] { KomşuSure(1); });
+  BirimMenüleriniİşle();
 
   SağMenü = new QMenu(QStringLiteral("Okuma Menüsü"), this);
   SağMenü->addAction(KopyalaMenüsü);
@@ -322,6 +332,7 @@ void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   durum.türler = türler_;
   durum.arapçaOranı = arapçaOranı_;
   durum.tema = tema_;
+  durum.birim = static_cast<int>(birimTürü_);
   OkumaDurumunuYaz(durum);
   olay->accept();
 }

@@ -19,6 +19,8 @@ class QMenu;
 class QPrinter;
 class QToolButton;
 class OkumaGörünümü;
+class GitKutusu;
+struct GitmeHedefi;
 class OkuyucuDenetçisi;
 class AramaPaneli;
 
@@ -43,9 +45,13 @@ class OkumaPenceresi : public QMainWindow {
   // ends the zoom.
   void GörüntüAyarlarınıUygula();
 
-  int Sure() const { return içerik_.bilgi.no; }
+  int Sure() const { return sure_; }
   int Ayet() const { return ayet_; }
-  const OkumaSuresi& İçerik() const { return içerik_; }
+  // The current verse's sura as far as the unit shown holds it.
+  const OkumaSuresi& İçerik() const;
+  const OkunanBirim& Birimİçeriği() const { return birim_; }
+  Birim GösterilenBirim() const { return birimTürü_; }
+  const MushafYerleri& Yerler() const { return yerler_; }
   const OkumaBelgesi& Belge() const { return belge_; }
   const QList<MetinTürü>& Türler() const { return türler_; }
   double Punto() const;
@@ -62,7 +68,12 @@ class OkumaPenceresi : public QMainWindow {
   void ArapçaOranınıSeç(double oran);
   void TemayıSeç(OkumaTeması tema);
   void AyetAdımı(int yön);
-  void KomşuSure(int yön);
+  void KomşuSure(int yön);  // the next or previous unit: sura, cüz or page
+  void BirimiSeç(Birim birim);
+  void GitKutusunuAç();
+  // What the go-to box understood: its verse is chosen (in the main window too), and a cüz or
+  // a page named becomes the unit shown.
+  void Git(const GitmeHedefi& hedef);
   void TamEkran();
   void BulÇubuğunuAç();
   void BulmayıKapat();  // the bar and its marks go
@@ -81,6 +92,8 @@ class OkumaPenceresi : public QMainWindow {
   QToolButton* ÖncekiButonu = nullptr;
   QToolButton* SonrakiButonu = nullptr;
   QToolButton* BulKapatButonu = nullptr;
+  QLabel* KonumÇubuğu = nullptr;       // "Bakara 2:255 · Cüz 3 · Sayfa 42", the verse at the top
+  GitKutusu* AçıkGitKutusu = nullptr;  // while the go-to box is open
 
   // The reader's bookmarks, notes, hatim and place.
   OkuyucuDenetçisi* Okuyucu = nullptr;
@@ -114,6 +127,8 @@ class OkumaPenceresi : public QMainWindow {
   QAction* SonrakiSureMenüsü = nullptr;
   QAction* KurandaAraMenüsü = nullptr;
   AramaPaneli* AramaPaneliNesnesi = nullptr;
+  QAction* GitKutusuMenüsü = nullptr;
+  QList<QAction*> BirimMenüleri;  // Sure, Cüz, Sayfa
 
   // Seams for tests: the print dialog (true when the reader prints) and the file dialog that
   // names the PDF (empty when cancelled).
@@ -134,7 +149,12 @@ class OkumaPenceresi : public QMainWindow {
   void MenüleriKur();
   void BulÇubuğunuKur();
   void BelgeyiKur();
-  void İçeriğiOku(int sure);
+  void İçeriğiOku(int sure, int ayet);
+  void KonumuGüncelle();
+  void BirimleriHazırla(int kayıtlıBirim);
+  void BirimMenüleriniKur();
+  void KonumÇubuğunuKur();
+  void BirimMenüleriniİşle();
   void Başlığıİşle();
   void İşaretleriÇiz();
   void AyetiİşaretLe(int ayet, bool üste);
@@ -142,12 +162,16 @@ class OkumaPenceresi : public QMainWindow {
   QRectF AyetAlanı(int sıra) const;
   bool RenkleriUygula();  // true when a colour changed
   void NormalAlanıTut();
-  void AyetiSeç(int ayet);
+  void AyetiSeç(int sure, int ayet);
+  bool BirimdeMi(int sure, int ayet) const;
   void BulunanaGit();
   std::optional<std::pair<int, int>> SeçilenAyetler() const;
   QString SeçiliMetin() const;
 
-  OkumaSuresi içerik_;
+  MushafYerleri yerler_;
+  Birim birimTürü_ = Birim::Sure;
+  OkunanBirim birim_;
+  int sure_ = 0;
   OkumaBelgesi belge_;
   QList<MetinTürü> türler_;
   std::optional<double> punto_;  // the zoom; none follows the display settings

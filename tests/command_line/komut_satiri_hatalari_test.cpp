@@ -85,7 +85,7 @@ TEST(KomutSatırıHataları, YazılamayanÇıktıİkiyleBiter) {
   for (const QStringList& args : komutlar) {
     QProcess p;
     p.setStandardOutputFile(QStringLiteral("/dev/full"));
-    p.start(QStringLiteral(SELVARAN_PROGRAMI), args);
+    p.start(ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)), args);
     ASSERT_TRUE(p.waitForFinished(60000)) << args.join(u' ').toStdString();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 2) << args.join(u' ').toStdString();

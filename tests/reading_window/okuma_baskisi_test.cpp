@@ -204,7 +204,8 @@ TEST_F(SureBaskısı, CtrlPVarsayılanYazıcıdaAynıSayfalarıBasar) {
       önce, [](const QString& metin) { return metin.trimmed().startsWith("Yasin Suresi"); }, &pdf);
   ASSERT_TRUE(okunan.isEmpty()) << okunan.toStdString();
   QTemporaryDir klasör;
-  ASSERT_TRUE(SureyiPdfeYaz(p.İçerik(), p.Punto(), klasör.filePath("yasin.pdf")));
+  ASSERT_TRUE(
+      BirimiPdfeYaz(p.Birimİçeriği(), &p.Yerler(), p.Punto(), klasör.filePath("yasin.pdf")));
   const QSizeF kağıt = KuyruğunKağıdı;
   EXPECT_EQ(SayfalarıDenetle(pdf, p.İçerik(), kağıt),
             BasılıBelgeyiOku(klasör.filePath("yasin.pdf")).sayfalar.size())

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <deque>
@@ -121,6 +122,27 @@ TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranS�
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(Depodaki().yerİmleri.size(), 1);
   EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains(1));
+}
+
+// A cüz shows several suras: the current sura's bookmark stands beside its own verse, not
+// beside a verse of the same number in the sura before.
+TEST_F(OkuyucuİşaretleriTesti, CüzdeYerİmiKendiSuresininAyetinde) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç(QStringLiteral("Naziat"), 5);
+  p.BirimMenüleri[1]->trigger();
+  ASSERT_EQ(p.windowTitle(), QStringLiteral("Cüz 30 - Okuma"));
+  metinler_ = {QString()};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(Depodaki().yerİmleri.size(), 1);
+  EXPECT_EQ(Depodaki().yerİmleri[0].sure, 79);
+  const QRect yer = O(p).İşaretler->İşaretYeri(5);
+  ASSERT_FALSE(yer.isEmpty());
+  const int sıra = AyetSırası(p.Belge().ayetler, 79, 5);
+  ASSERT_GE(sıra, 0);
+  QTextCursor imleç(p.Belge().belge.get());
+  imleç.setPosition(p.Belge().ayetler[sıra].başlangıç);
+  // Within the verse's top margin of its first line: verse 78:5 stands screens away.
+  EXPECT_NEAR(yer.top(), p.Metin->cursorRect(imleç).top(), 16);
 }
 
 TEST_F(OkuyucuİşaretleriTesti, PanelEnterGiderF2AdlandırırDeleteSilerCtrlZGeriGetirir) {

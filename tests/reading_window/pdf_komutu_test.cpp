@@ -109,6 +109,12 @@ TEST(PdfKomutuHataları, YazılamayanDosyaVeYanlışKullanımİkiİleBiter) {
       {{"--pdf", klasör.filePath("a.pdf"), "--sure", "1", "--ara", "rahmet"},
        "Bilinmeyen argüman: --ara"},
       {{"--sure", "1", "--pdf"}, "--pdf için bir değer gerekli."},
+      {{"--pdf", klasör.filePath("a.pdf"), "--cuz", "31"},
+       "Cüz numarası 1 ile 30 arasında olmalı: 31"},
+      {{"--pdf", klasör.filePath("a.pdf"), "--sayfa", "0"},
+       "Sayfa numarası 1 ile 604 arasında olmalı: 0"},
+      {{"--pdf", klasör.filePath("a.pdf"), "--sure", "1", "--cuz", "2"},
+       "--sure, --cuz ve --sayfa birlikte verilemez."},
   };
   for (const auto& d : durumlar) {
     const Çıkış ç = Çalıştır(d.args);
@@ -130,6 +136,38 @@ TEST(PdfİsteğiniOku, SeçeneklerHerSıradaBirKez) {
   EXPECT_EQ(hata, "--sure birden çok kez verildi.");
   EXPECT_TRUE(PdfİsteğiMi({"--sure", "1", "--pdf", "x"}));
   EXPECT_FALSE(PdfİsteğiMi({"--ara", "pdf"}));
+}
+
+// A cüz and a page from the terminal: the same pages as the window's by that unit.
+TEST_F(PdfKomutu, CuzVeSayfaPencereninSayfalarıylaAynı) {
+  OkumaPenceresi& p = Aç();
+  QTemporaryDir klasör;
+  const struct {
+    const char* sure;
+    int ayet;
+    int birim;  // the Görünüm item: 1 cüz, 2 page
+    QStringList seçenekler;
+    const char* başlık;  // the first line of the first page
+  } durumlar[] = {
+      {"Nebe", 1, 1, {"--cuz", "30"}, "30. Cüz"},
+      {"Kehf", 1, 2, {"--sayfa", "293"}, "293. Sayfa"},
+  };
+  for (const auto& d : durumlar) {
+    AnaPenceredeSeç(d.sure, d.ayet);
+    p.BirimMenüleri[d.birim]->trigger();
+    const QString pencereden = klasör.filePath(QString(d.sure) + "-pencere.pdf");
+    const auto eski =
+        OkumaPenceresi::DosyaSorusunuDeğiştir([&](QWidget*, const QString&) { return pencereden; });
+    p.PdfMenüsü->trigger();
+    OkumaPenceresi::DosyaSorusunuDeğiştir(eski);
+    const QString uçbirimden = klasör.filePath(QString(d.sure) + "-ucbirim.pdf");
+    const Çıkış ç = Çalıştır(QStringList{"--pdf", uçbirimden} + d.seçenekler);
+    EXPECT_EQ(ç.kod, 0) << d.sure << ": " << ç.hata.toStdString();
+    const QString sayfalar = Sayfalar(uçbirimden);
+    EXPECT_EQ(sayfalar, Sayfalar(pencereden)) << d.sure;
+    EXPECT_EQ(sayfalar.section(u'\n', 2, 2).trimmed(), d.başlık)
+        << sayfalar.left(200).toStdString();
+  }
 }
 
 }  // namespace
