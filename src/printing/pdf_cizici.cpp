@@ -41,7 +41,8 @@ void YoluKur(cairo_t* cr, const QPainterPath& yol) {
 PdfÇizici::PdfÇizici(const QString& yol)
     : QPaintEngine(QPaintEngine::AllFeatures),
       yol_(yol),
-      sayfa_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()) {}
+      // Qt's own PDF writer starts from these margins, in points.
+      sayfa_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)) {}
 
 PdfÇizici::~PdfÇizici() {
   if (cr_) cairo_destroy(cr_);
@@ -205,6 +206,13 @@ const PdfÇizici::Yüz* PdfÇizici::YazıYüzü(const QRawFont& yazı) {
       hb_font_set_scale(yüz.harfbuzz, birim, birim);
       hb_face_destroy(hbYüz);
       hb_blob_destroy(veri);
+      // A face without a bold of its own is made bold by Qt, and so by cairo.
+      int kalınlık = FC_WEIGHT_REGULAR;
+      FcPatternGetInteger(bulunan, FC_WEIGHT, 0, &kalınlık);
+      if (yazı.weight() >= QFont::DemiBold && kalınlık < FC_WEIGHT_DEMIBOLD) {
+        FcPatternDel(bulunan, FC_EMBOLDEN);
+        FcPatternAddBool(bulunan, FC_EMBOLDEN, FcTrue);
+      }
       yüz.cairo = cairo_ft_font_face_create_for_pattern(bulunan);
     }
   }
