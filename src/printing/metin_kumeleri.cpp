@@ -101,10 +101,11 @@ MetinliGlifler MetinliŞekillendir(hb_font_t* yazı, double piksel, const QStrin
       if (metin.at(static_cast<int>(bilgi[k].cluster)) == u' ') kalem += boşlukPayı;
     }
     QString harfler, işaretler;
-    for (const QChar c : karakterler)
-      (c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing ? işaretler
-                                                                                       : harfler) +=
-          c;
+    for (const QChar c : karakterler) {
+      const bool işaret =
+          c.category() == QChar::Mark_NonSpacing || c.category() == QChar::Mark_Enclosing;
+      (işaret ? işaretler : harfler) += c;
+    }
     if (harfler.isEmpty() || işaretler.isEmpty() || harfGlifleri.empty() ||
         işaretGlifleri.empty()) {
       std::vector<KümeGlifi> hepsi = harfGlifleri;
