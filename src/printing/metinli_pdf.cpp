@@ -2,9 +2,11 @@
 
 #include "pdf_cizici.h"
 
-MetinliPdfYazıcısı::MetinliPdfYazıcısı(const QString& yol)
-    : QPrinter(QPrinter::HighResolution), çizici_(std::make_unique<PdfÇizici>(yol)) {
-  setEngines(çizici_.get(), çizici_.get());
-}
+PdfÇiziciSahibi::PdfÇiziciSahibi(const QString& yol) : çizici(std::make_unique<PdfÇizici>(yol)) {}
 
-MetinliPdfYazıcısı::~MetinliPdfYazıcısı() = default;
+PdfÇiziciSahibi::~PdfÇiziciSahibi() = default;
+
+MetinliPdfYazıcısı::MetinliPdfYazıcısı(const QString& yol)
+    : PdfÇiziciSahibi(yol), QPrinter(QPrinter::HighResolution) {
+  setEngines(çizici.get(), çizici.get());
+}

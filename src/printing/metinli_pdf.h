@@ -13,11 +13,15 @@
 
 class PdfÇizici;
 
-class MetinliPdfYazıcısı : public QPrinter {
+// The engine is held by a base made before QPrinter and ended after it: QPrinter does not own
+// engines set on it, and may reach them until it is gone.
+struct PdfÇiziciSahibi {
+  explicit PdfÇiziciSahibi(const QString& yol);
+  ~PdfÇiziciSahibi();
+  std::unique_ptr<PdfÇizici> çizici;
+};
+
+class MetinliPdfYazıcısı : private PdfÇiziciSahibi, public QPrinter {
  public:
   explicit MetinliPdfYazıcısı(const QString& yol);
-  ~MetinliPdfYazıcısı() override;
-
- private:
-  std::unique_ptr<PdfÇizici> çizici_;
 };
