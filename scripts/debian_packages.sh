@@ -19,7 +19,7 @@ list_only=false
 
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libsqlite3-dev libsodium-dev libfontconfig-dev
+  qt6-base-dev libsqlite3-dev libsodium-dev libfontconfig-dev libcairo2-dev libharfbuzz-dev
   librsvg2-bin fonts-hosny-amiri qt6-translations-l10n
 )
 test_packages=(

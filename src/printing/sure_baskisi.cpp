@@ -8,6 +8,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "metinli_pdf.h"
+
 namespace {
 constexpr int SayfaNumarasıPuntosu = 9;
 constexpr double AyakYüksekliği = 24;  // points: the number and the space above it
@@ -40,10 +42,8 @@ bool SureBelgesiniBas(const QTextDocument& belge, const QList<BelgeAralığı>& 
 }
 
 bool PdfeYaz(const QString& yol, const std::function<bool(QPrinter&)>& bas) {
-  QPrinter yazıcı(QPrinter::HighResolution);
+  MetinliPdfYazıcısı yazıcı(yol);
   const QPrinterInfo varsayılan = QPrinterInfo::defaultPrinter();
-  yazıcı.setOutputFormat(QPrinter::PdfFormat);
-  yazıcı.setOutputFileName(yol);
   yazıcı.setPageSize(varsayılan.isNull() ? QPageSize(QPageSize::A4) : varsayılan.defaultPageSize());
   return bas(yazıcı) && QFileInfo(yol).size() > 0;
 }

@@ -134,7 +134,8 @@ TEST(Paket, DenetimAlanlarıBağımlılıklarıVeÖnerileri) {
   const QString bağımlılıklar = alan("Depends");
   for (const char* kütüphane :
        {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6network6", "libqt6printsupport6",
-        "libsqlite3-0", "libsodium23", "libfontconfig1", "libc6", "libstdc++6"})
+        "libsqlite3-0", "libsodium23", "libfontconfig1", "libcairo2", "libharfbuzz0b", "libc6",
+        "libstdc++6"})
     EXPECT_TRUE(bağımlılıklar.contains(QRegularExpression(
         QStringLiteral("(^|, )%1 \\(>= ").arg(QRegularExpression::escape(kütüphane)))))
         << kütüphane << " missing in " << bağımlılıklar.toStdString();

@@ -45,6 +45,13 @@ void SözcükleriOku(const QByteArray& html, BasılıBelge& belge) {
   if (xml.hasError()) belge.hata += "pdftotext -bbox: " + xml.errorString() + "\n";
 }
 
+// A subset font's name opens with a tag of six capitals and a plus (ABCDEF+DejaVuSans); the
+// family is the rest.
+QString AltKümeEtiketsiz(const QString& ad) {
+  static const QRegularExpression etiket(QStringLiteral("^[A-Z]{6}\\+"));
+  return QString(ad).remove(etiket);
+}
+
 // Each run with its family and size; poppler marks a run set in a bold face (by the face's name,
 // as pdffonts lists it) with a <b> element.
 void ParçalarıOku(const QByteArray& belgeXml, BasılıBelge& belge) {
@@ -57,9 +64,10 @@ void ParçalarıOku(const QByteArray& belgeXml, BasılıBelge& belge) {
     if (xml.name() == u"page") {
       sayfaYüksekliği = Sayı(xml, "height");
     } else if (xml.name() == u"fontspec") {
-      yazıTipleri.insert(xml.attributes().value(QLatin1String("id")).toString(),
-                         {QString(), xml.attributes().value(QLatin1String("family")).toString(),
-                          Sayı(xml, "size"), false});
+      yazıTipleri.insert(
+          xml.attributes().value(QLatin1String("id")).toString(),
+          {QString(), AltKümeEtiketsiz(xml.attributes().value(QLatin1String("family")).toString()),
+           Sayı(xml, "size"), false});
     } else if (xml.name() == u"text") {
       BasılıParça parça =
           yazıTipleri.value(xml.attributes().value(QLatin1String("font")).toString());

@@ -16,6 +16,7 @@
 #include "okuma_baskisi.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
+#include "pdf_arapcasi.h"
 #include "sure_baskisi.h"
 
 namespace {
@@ -160,6 +161,25 @@ TEST_F(SureBaskısı, PdfOlarakKaydetBütünSureyiKenarlarVeSayfaNumaralarıylaY
   EXPECT_TRUE(mesajlar_.empty());
 }
 
+// The saved file's Arabic is text: a reader copying or searching it gets every verse's letters,
+// word by word and in order, beside the translations.
+TEST_F(SureBaskısı, PdfOlarakKaydetArapçayıMetinOlarakYazar) {
+  OkumaPenceresi& p = Aç();
+  QTemporaryDir klasör;
+  for (const char* sure : {"Fatiha", "Bakara"}) {
+    AnaPenceredeSeç(sure, 1);
+    const QString pdf = klasör.filePath(QString(sure) + ".pdf");
+    const auto eski =
+        OkumaPenceresi::DosyaSorusunuDeğiştir([&](QWidget*, const QString&) { return pdf; });
+    p.PdfMenüsü->trigger();
+    OkumaPenceresi::DosyaSorusunuDeğiştir(eski);
+    ASSERT_TRUE(QFile::exists(pdf)) << sure;
+    EXPECT_EQ(ArapçalıAyetSayısı(p.İçerik()), p.İçerik().ayetler.size()) << sure;
+    EXPECT_EQ(ArapçasıOkunmayanAyetler(pdf, p.İçerik()), QList<int>{}) << sure;
+  }
+  EXPECT_TRUE(mesajlar_.empty());
+}
+
 TEST_F(SureBaskısı, OkumaBoyutuKağıttaOnİleOnDörtPuntoArasındaKalır) {
   OkumaPenceresi& p = Aç();
   AnaPenceredeSeç("İhlas", 1);
@@ -171,11 +191,13 @@ TEST_F(SureBaskısı, OkumaBoyutuKağıttaOnİleOnDörtPuntoArasındaKalır) {
     const QString yol = klasör.filePath(QString("ihlas-%1.pdf").arg(d.okuma));
     ASSERT_TRUE(SureyiPdfeYaz(p.İçerik(), d.okuma, yol));
     const BasılıBelge belge = BasılıBelgeyiOku(yol);
-    // Every run but the heading and the page number is body text at the printed size.
+    // Every run but the heading and the page number is body text at the printed size.  (A PDF
+    // writer may carry a face in two subsets, one for its Latin letters: the heading can come
+    // in runs, each a part of it.)
     int gövde = 0;
     for (const BasılıParça& parça : belge.parçalar) {
       const QString yazı = parça.metin.trimmed();
-      if (yazı == "İhlas Suresi" || yazı == "1") continue;
+      if (QStringLiteral("İhlas Suresi").contains(yazı) || yazı == "1") continue;
       // pdftohtml gives whole points: the Arabic size, a half step, is read rounded.
       const bool arapça = parça.yazıTipi.startsWith(QStringLiteral("Amiri"));
       EXPECT_NEAR(parça.punto, arapça ? ArapçaPuntosu(d.basılı) : d.basılı, arapça ? 0.6 : 0.3)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "okuma_duzenegi.h"
+#include "pdf_arapcasi.h"
 #include "pdf_istegi.h"
 #include "veri_kopyasi.h"
 
@@ -91,6 +92,20 @@ TEST_F(PdfKomutu, PencereninKaydettiğiSayfalarıPencereAçmadanYazar) {
     EXPECT_EQ(sayfalar, Sayfalar(pencereden)) << d.sure;
   }
   EXPECT_TRUE(mesajlar_.empty());
+}
+
+TEST_F(PdfKomutu, ArapçayıMetinOlarakYazar) {
+  OkumaPenceresi& p = Aç();
+  for (const MetinTürüTanımı& t : MetinTürleri()) p.TürüGöster(t.tür, true);
+  QTemporaryDir klasör;
+  for (const auto& [sure, no] : {std::pair{"Fatiha", "1"}, std::pair{"Bakara", "2"}}) {
+    const QString pdf = klasör.filePath(QString(sure) + ".pdf");
+    const Çıkış ç = Çalıştır({"--pdf", pdf, "--sure", no});
+    ASSERT_EQ(ç.kod, 0) << sure << ": " << ç.hata.toStdString();
+    AnaPenceredeSeç(sure, 1);
+    ASSERT_GT(ArapçalıAyetSayısı(p.İçerik()), 0) << sure;
+    EXPECT_EQ(ArapçasıOkunmayanAyetler(pdf, p.İçerik()), QList<int>{}) << sure;
+  }
 }
 
 TEST(PdfKomutuHataları, YazılamayanDosyaVeYanlışKullanımİkiİleBiter) {
