@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-#include "okuma_boyutu.h"
 #include "okuma_birimi.h"
+#include "okuma_boyutu.h"
 #include "okuma_icerigi.h"
 #include "okuma_temasi.h"
 
