@@ -10,6 +10,7 @@
 #include "derleme_hatasi.h"
 #include "dogrulama.h"
 #include "kimlik.h"
+#include "kunye_okuyucu.h"
 #include "kurulum_okuyucu.h"
 #include "sure_okuyucu.h"
 #include "tanzil_okuyucu.h"
@@ -22,6 +23,7 @@ struct Kaynaklar {
   std::array<Çeviri, 2> çeviriler;
   Çeviri arapça;  // read and checked like a translation
   MushafBirimleri birimler;
+  std::vector<SureKünyesi> künyeler;
 };
 
 Kaynaklar KaynaklarıOku(const QDir& klasör) {
@@ -32,6 +34,7 @@ Kaynaklar KaynaklarıOku(const QDir& klasör) {
   for (const Çeviri& çeviri : k.çeviriler) ÇeviriyiDoğrula(k.sureler, çeviri);
   ÇeviriyiDoğrula(k.sureler, k.arapça);
   k.birimler = BirimleriOku(klasör, k.sureler);
+  k.künyeler = KünyeleriOku(klasör);
   return k;
 }
 
@@ -48,6 +51,7 @@ void VeritabanınıYaz(const QString& yol, const Kaynaklar& k, const QString& pa
     yazıcı.ArapçaAyetEkle(arapça[i].sure, arapça[i].ayetNo, arapça[i].metin);
   }
   yazıcı.BirimleriEkle(k.birimler);
+  for (const SureKünyesi& künye : k.künyeler) yazıcı.KünyeEkle(künye);
   yazıcı.Bitir();
 }
 
