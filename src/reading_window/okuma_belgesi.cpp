@@ -8,6 +8,7 @@
 #include "acik_tenvin.h"
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
+#include "besmele.h"
 
 namespace {
 
@@ -72,10 +73,14 @@ const QString& ArapçaYazıTipi() {
 }
 
 QString SureBilgiSatırı(const SureBilgisi& bilgi) {
-  return QStringLiteral("Kur'andaki Sırası: %1     İniş Sırası: %2     Ayet Sayısı: %3")
-      .arg(bilgi.no)
-      .arg(bilgi.iniş)
-      .arg(bilgi.ayetSayısı);
+  const QString satır =
+      QStringLiteral("Kur'andaki Sırası: %1     İniş Sırası: %2     Ayet Sayısı: %3")
+          .arg(bilgi.no)
+          .arg(bilgi.iniş)
+          .arg(bilgi.ayetSayısı);
+  return bilgi.indiğiYer.isEmpty()
+             ? satır
+             : satır + QStringLiteral("     ") + İndiğiYerYazısı(bilgi.indiğiYer);
 }
 
 QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı) {
@@ -101,6 +106,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   ortalı.setAlignment(Qt::AlignHCenter);
   imleç.setBlockFormat(ortalı);
   imleç.insertText(SureAdıBaşlığı(sure.bilgi.ad), Yazı(biçim, true, BaşlıkOranı));
+  ArapçaAdıEkle(imleç, sure.bilgi, ArapçaYazı(biçim));
   imleç.insertBlock(ortalı);
   imleç.insertText(SureBilgiSatırı(sure.bilgi), Yazı(biçim));
   for (const EksikMetin& eksik : sure.eksikler) {
@@ -116,6 +122,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   const QTextCharFormat düz = Yazı(biçim);
   const QTextCharFormat numara = Yazı(biçim, true);
   const QTextCharFormat arapça = ArapçaYazı(biçim);
+  BesmeleParagraflarınıEkle(imleç, sure.besmele, düz, arapça, satırAralığı);
   sonuç.ayetler.reserve(sure.ayetler.size());
   for (const OkumaAyeti& ayet : sure.ayetler) {
     QTextBlockFormat ilk;

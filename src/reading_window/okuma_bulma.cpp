@@ -35,5 +35,11 @@ QString KaynaklıMetin(const OkumaSuresi& sure, int ilk, int son) {
     for (const GösterilenMetin& m : sure.ayetler[i].metinler) satırlar << m.metin;
     parçalar << satırlar.join(u'\n');
   }
+  // A copy of the whole sura opens as the sura does.
+  if (ilk <= 0 && son >= sure.ayetler.size() - 1 && !sure.besmele.isEmpty()) {
+    QStringList besmele;
+    for (const GösterilenMetin& m : sure.besmele) besmele << m.metin;
+    parçalar.prepend(besmele.join(u'\n'));
+  }
   return parçalar.join(QStringLiteral("\n\n"));
 }

@@ -14,6 +14,8 @@ struct SureBilgisi {
   QString ad;
   int iniş = 0;  // order of revelation
   int ayetSayısı = 0;
+  QString arapçaAd;   // empty when the data file lacks it
+  QString indiğiYer;  // "Mekke" or "Medine"; empty when the data file lacks it
 };
 
 struct GösterilenMetin {
@@ -33,8 +35,9 @@ struct EksikMetin {
 
 struct OkumaSuresi {
   SureBilgisi bilgi;
-  QList<OkumaAyeti> ayetler;   // in verse order
-  QList<EksikMetin> eksikler;  // shown kinds some verse lacks
+  QList<OkumaAyeti> ayetler;       // in verse order
+  QList<EksikMetin> eksikler;      // shown kinds some verse lacks
+  QList<GösterilenMetin> besmele;  // above the first verse, in the kinds' order; may be none
 };
 
 // The sura's verses from the texts of each shown kind (verse number to text): a verse stands
