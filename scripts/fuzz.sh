@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
 targets=(${FUZZ_TARGETS:-sorgu_fuzz desen_fuzz sayi_okuma_fuzz satir_okuma_fuzz arapca_katlama_fuzz
-  ayet_referansi_fuzz})
+  ayet_referansi_fuzz okuyucu_aktarimi_fuzz})
 jobs=${JOBS:-$(nproc)}
 
 # clang and its libFuzzer runtime come with scripts/setup.sh (make fuzz runs it first).

@@ -9,10 +9,12 @@
 #include "ana_form.h"
 #include "ayar_deposu.h"
 #include "baslatma_kipi.h"
+#include "depo_acilisi.h"
 #include "giris_modulu.h"
 #include "kapanis_sinyalleri.h"
 #include "komut_satiri_arama.h"
 #include "komut_satiri_pdf.h"
+#include "okuyucu_komutu.h"
 #include "pdf_istegi.h"
 #include "surec.h"
 #include "tek_kopya.h"
@@ -26,6 +28,14 @@ int KomutSatırındanAra(int argc, char** argv) {
   QTextStream çıktı(stdout);
   QTextStream hata(stderr);
   return KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata);
+}
+
+// `selvaran --disa-aktar`, `--ice-aktar` and `--yer-imleri` work on the reader's own store.
+int OkuyucuVerisiKomutu(int argc, char** argv) {
+  QCoreApplication uygulama(argc, argv);
+  QTextStream çıktı(stdout);
+  QTextStream hata(stderr);
+  return OkuyucuKomutu(QCoreApplication::arguments().mid(1), çıktı, hata, OkuyucuDeposuYolu());
 }
 
 // `selvaran --pdf ...` lays the pages out with the fonts and writes them; it shows nothing, so
@@ -61,6 +71,7 @@ int main(int argc, char** argv) {
   // Before Qt or the program looks a folder up: a relative folder would follow the working one.
   XdgDeğişkenleriniAyıkla();
   // Decided before Qt reads the arguments: a wrong one gets the usage, not a silent window.
+  if (OkuyucuKomutuMu(ProgramArgümanları(argc, argv))) return OkuyucuVerisiKomutu(argc, argv);
   if (PdfİsteğiMi(ProgramArgümanları(argc, argv))) return KomutSatırındanPdf(argc, argv);
   const Başlatma başlatma = BaşlatmaKipiniBul(ProgramArgümanları(argc, argv));
   if (başlatma.kip == BaşlatmaKipi::KomutSatırı) return KomutSatırındanAra(argc, argv);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "arama_istegi.h"
+#include "okuyucu_komutu.h"
 
 namespace {
 
@@ -67,6 +68,12 @@ int QtSeçeneğiUzunluğu(const QStringList& args, qsizetype i) {
   return 0;
 }
 
+// The searches' usage and the reader's data commands'.
+QString TümKullanım() {
+  return QString::fromUtf8(AramaKullanımı) + QStringLiteral("\n\nOkuyucu verisi:\n") +
+         QString::fromUtf8(OkuyucuKomutuKullanımı);
+}
+
 }  // namespace
 
 Başlatma BaşlatmaKipiniBul(const QStringList& args) {
@@ -100,12 +107,14 @@ QString SürümMetni() {
 
 int KullanımıYaz(const Başlatma& başlatma, QTextStream& out, QTextStream& err) {
   if (başlatma.kip == BaşlatmaKipi::Yardım || başlatma.kip == BaşlatmaKipi::Sürüm) {
-    out << (başlatma.kip == BaşlatmaKipi::Yardım ? QString::fromUtf8(AramaKullanımı) : SürümMetni())
-        << u'\n';
+    if (başlatma.kip == BaşlatmaKipi::Yardım)
+      out << TümKullanım();
+    else
+      out << SürümMetni() << u'\n';
     out.flush();
     return 0;
   }
-  err << başlatma.sorun << u'\n' << AramaKullanımı << u'\n';
+  err << başlatma.sorun << u'\n' << TümKullanım();
   err.flush();
   return 2;
 }

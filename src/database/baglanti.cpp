@@ -21,24 +21,60 @@ QString& AçıkProgramKlasörü() {
   return klasör;
 }
 
-// The administrator's workspace.  The user's copy of the workgroup is the user's to lose: it is
-// made when missing or made from another installed file, and made again once when it is damaged
-// (not a database, or the administrator cannot log on).  A busy file is no damage: the engine
-// waits for it and then reports it, and the file stays.  The caller holds the account lock.
-std::unique_ptr<ÇalışmaAlanı> yöneticiAlanı(const ÇalışmaGrubuYeri& grup, const QString& kurulan,
-                                            const Kimlik& kimlik) {
-  const auto oturumAç = [&] {
-    return Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
-  };
-  if (!grup.kopya) return oturumAç();
+// The account steps: the administrator logs on, the program's account is added when missing,
+// the program logs on.  On a full disk the account cannot be added: the program then goes on in
+// the administrator's workspace (its exit steps find nothing to remove) rather than not start.
+std::unique_ptr<ÇalışmaAlanı> hesapAdımları(const Kimlik& kimlik) {
+  auto yönetici = Motor().CreateWorkspace("", kimlik.yöneticiAdı, kimlik.yöneticiParolası, 2);
+  Hesaplar& hesaplar = yönetici->Users();
+  if (yönetici->yalnızOkunur()) {
+    qWarning("Disk dolu: program hesabı eklenmeden sürüyor");
+    return yönetici;
+  }
+  if (!hesaplar.Adlar().contains(kimlik.programHesabı)) {
+    Hesap hesap = yönetici->CreateUser(kimlik.programHesabı);
+    hesap.PID = kimlik.programPID;
+    hesap.Password = kimlik.programParolası;
+    try {
+      hesaplar.Append(hesap);
+    } catch (const MotorHatası& hata) {
+      if (hata.numara() != HataNo::DiskDolu) throw;
+      qWarning("Program hesabı eklenemedi, disk dolu (%s)", qUtf8Printable(hata.ayrıntı()));
+      return yönetici;
+    }
+  }
+  // The program logs on before the administrator's workspace closes: the last connection to
+  // close folds the workgroup's log back into the file and flushes both to disk, which start-up
+  // need not wait for.
+  std::unique_ptr<ÇalışmaAlanı> program;
+  try {
+    program = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası, 2);
+  } catch (...) {
+    yönetici->Close();
+    throw;
+  }
+  yönetici->Close();
+  return program;
+}
+
+// The user's copy of the workgroup is the user's to lose: it is made when missing or made from
+// another installed file, and made again once when the account steps fail on it in any way that
+// may be its damage (header, pages, a format the engine does not know, a file it will only
+// read).  A busy file or a full disk is no damage: the copy stays and the failure is reported.
+// The caller holds the account lock.
+std::unique_ptr<ÇalışmaAlanı> çalışmaAlanıAç(const ÇalışmaGrubuYeri& grup, const QString& kurulan,
+                                             const Kimlik& kimlik) {
+  if (!grup.kopya) return hesapAdımları(kimlik);
   if (!KopyaGüncelMi(kurulan, grup.yol)) KopyayıYenile(kurulan, grup.yol);
   try {
-    return oturumAç();
+    return hesapAdımları(kimlik);
   } catch (const MotorHatası& hata) {
-    if (hata.numara() == HataNo::DosyaKullanımda) throw;
+    if (!HasarMı(hata)) throw;
+    qWarning("Kullanıcı kopyası bozuk, yeniden yapılıyor: %s (%s)", qUtf8Printable(grup.yol),
+             qUtf8Printable(hata.ayrıntı().isEmpty() ? hata.açıklama() : hata.ayrıntı()));
   }
   KopyayıYenile(kurulan, grup.yol);
-  return oturumAç();
+  return hesapAdımları(kimlik);
 }
 }  // namespace
 
@@ -50,28 +86,7 @@ void BağlantıyıAç(const QString& programKlasörü, const Kimlik& kimlik, boo
   AçıkProgramKlasörü() = programKlasörü;
 
   std::optional<HesapKilidi> kilit(std::in_place, programKlasörü);
-  KuranÇalışmaAlanı = yöneticiAlanı(grup, kurulan, kimlik);
-  Hesaplar& hesaplar = KuranÇalışmaAlanı->Users();
-  bool var = false;
-  for (int i = 0; i < hesaplar.Count() && !var; ++i) var = hesaplar.Name(i) == kimlik.programHesabı;
-  if (!var) {
-    Hesap hesap = KuranÇalışmaAlanı->CreateUser(kimlik.programHesabı);
-    hesap.PID = kimlik.programPID;
-    hesap.Password = kimlik.programParolası;
-    hesaplar.Append(hesap);
-  }
-  // The program logs on before the administrator's workspace closes: the last connection to
-  // close folds the workgroup's log back into the file and flushes both to disk, which start-up
-  // need not wait for.
-  std::unique_ptr<ÇalışmaAlanı> program;
-  try {
-    program = Motor().CreateWorkspace("", kimlik.programHesabı, kimlik.programParolası, 2);
-  } catch (...) {
-    KuranÇalışmaAlanı->Close();
-    throw;
-  }
-  KuranÇalışmaAlanı->Close();
-  KuranÇalışmaAlanı = std::move(program);
+  KuranÇalışmaAlanı = çalışmaAlanıAç(grup, kurulan, kimlik);
   kilit.reset();
   KuranVeritabanı = &KuranÇalışmaAlanı->OpenDatabase(programKlasörü + "Zedoz.mde", özel, true,
                                                      ";PWD=" + kimlik.veritabanıParolası);

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 
+#include "guvenli_yazim.h"
 #include "motor_hatasi.h"
 #include "xdg_klasorleri.h"
 
@@ -34,10 +36,24 @@ bool yazabilir(const QString& yol) {
   return ::access(QFile::encodeName(yol).constData(), W_OK) == 0;
 }
 
-MotorHatası kopyaYapılamadı(const QString& kopya) {
-  return MotorHatası(
-      HataNo::ÇalışmaGrubuAçılamadı,
-      "Çalışma grubu bilgi dosyasının kullanıcı kopyası (" + kopya + ") oluşturulamadı.");
+MotorHatası kopyaYapılamadı(const QString& kopya, const QString& ayrıntı = {}) {
+  return MotorHatası(HataNo::ÇalışmaGrubuAçılamadı,
+                     "Çalışma grubu bilgi dosyasının kullanıcı kopyası (" + kopya +
+                         ") oluşturulamadı. Klasörün size ait ve yazılabilir olduğunu denetleyip "
+                         "programı yeniden başlatın.",
+                     ayrıntı);
+}
+
+// A kopya write that failed: a full disk says so, naming the disk; anything else names the copy.
+[[noreturn]] void yazılamadı(const YazımSonucu& sonuç, const QString& yol) {
+  if (YanlışTürdeMi(yol)) throw YanlışTürHatası(yol);
+  if (sonuç.durum == YazımDurumu::YerYok)
+    throw MotorHatası(HataNo::DiskDolu,
+                      DiskDoluAçıklaması(QStringLiteral("çalışma grubu bilgi dosyasının "
+                                                        "kullanıcı kopyası"),
+                                         QFileInfo(yol).absolutePath()),
+                      sonuç.ayrıntı);
+  throw kopyaYapılamadı(yol, sonuç.ayrıntı);
 }
 
 QString gerçekYol(const QString& yol) {
@@ -46,18 +62,20 @@ QString gerçekYol(const QString& yol) {
   return gerçek.isEmpty() ? bilgi.absoluteFilePath() : gerçek;
 }
 
+QByteArray içerikKimliği(const QByteArray& içerik) {
+  return QCryptographicHash::hash(içerik, QCryptographicHash::Sha256).toHex();
+}
+
 // What tells one installed file from another: its bytes.
 QByteArray kaynakKimliği(const QString& kurulan) {
-  QFile dosya(kurulan);
-  if (!dosya.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash özet(QCryptographicHash::Sha256);
-  if (!özet.addData(&dosya)) return {};
-  return özet.result().toHex();
+  const auto içerik = DosyayıGüvenleOku(kurulan);
+  return içerik ? içerikKimliği(*içerik) : QByteArray();
 }
 
 QByteArray kayıtlıKaynak(const QString& kopya) {
-  QFile kayıt(kopya + QLatin1String(KaynakKaydı));
-  return kayıt.open(QIODevice::ReadOnly) ? kayıt.readAll().trimmed() : QByteArray();
+  return DosyayıGüvenleOku(kopya + QLatin1String(KaynakKaydı), false)
+      .value_or(QByteArray())
+      .trimmed();
 }
 
 }  // namespace
@@ -101,27 +119,34 @@ bool YerindeYazılabilirMi(const QString& yol) {
 }
 
 bool KopyaGüncelMi(const QString& kurulan, const QString& kopya) {
-  if (!QFileInfo(kopya).isFile()) return false;
+  if (!DüzenliDosyaMı(kopya)) return false;
   const QByteArray kaynak = kaynakKimliği(kurulan);
   return !kaynak.isEmpty() && kaynak == kayıtlıKaynak(kopya);
 }
 
 void KopyayıYenile(const QString& kurulan, const QString& kopya) {
-  QFile kaynak(kurulan);
-  if (!kaynak.open(QIODevice::ReadOnly)) throw kopyaYapılamadı(kopya);
-  const QByteArray içerik = kaynak.readAll();
+  const auto içerik = DosyayıGüvenleOku(kurulan);
+  if (!içerik) throw YanlışTürdeMi(kurulan) ? YanlışTürHatası(kurulan) : kopyaYapılamadı(kopya);
+  // A folder is not replaced by a file: the user is told to move it away.
+  if (QFileInfo(kopya).isDir()) throw YanlışTürHatası(kopya);
+  // The record goes first: a copy written while an old record still names the installed file
+  // must never pass for current if the record cannot follow.
+  QFile::remove(kopya + QLatin1String(KaynakKaydı));
+  YazımSonucu sonuç = DosyayıGüvenleYaz(kopya, *içerik, 0600);
+  if (!sonuç.tamamMı()) yazılamadı(sonuç, kopya);
   // A log left by the old copy would be replayed onto the new one.
-  for (const char* ek : {"-wal", "-shm"}) QFile::remove(kopya + QLatin1String(ek));
-  QSaveFile yeni(kopya);
-  if (!yeni.open(QIODevice::WriteOnly) || yeni.write(içerik) != içerik.size() || !yeni.commit())
-    throw kopyaYapılamadı(kopya);
+  for (const char* ek : {"-wal", "-shm", "-journal"}) QFile::remove(kopya + QLatin1String(ek));
   // The copy is the user's to change, whatever the installed file's mode.
   QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner);
-  QSaveFile kayıt(kopya + QLatin1String(KaynakKaydı));
-  const QByteArray kimlik =
-      QCryptographicHash::hash(içerik, QCryptographicHash::Sha256).toHex() + '\n';
-  if (!kayıt.open(QIODevice::WriteOnly) || kayıt.write(kimlik) != kimlik.size() || !kayıt.commit())
-    throw kopyaYapılamadı(kopya);
+  sonuç = DosyayıGüvenleYaz(kopya + QLatin1String(KaynakKaydı), içerikKimliği(*içerik) + '\n');
+  if (!sonuç.tamamMı()) yazılamadı(sonuç, kopya + QLatin1String(KaynakKaydı));
+}
+
+MotorHatası YanlışTürHatası(const QString& yol) {
+  return MotorHatası(HataNo::DosyaAçılamadı,
+                     "'" + yol + "' bir dosya olmalı, ama orada bir " + DosyaTürüAdı(yol) +
+                         " var. Onu kaldırın ya da başka bir yere taşıyın, sonra programı "
+                         "yeniden başlatın.");
 }
 
 QString ÖzelKilitDosyası(const QString& veritabanı) {
@@ -131,19 +156,35 @@ QString ÖzelKilitDosyası(const QString& veritabanı) {
   return klasör + u'/' + bilgi.fileName() + QStringLiteral(".kilit");
 }
 
+int KilitDosyasıAç(const QString& yol) {
+  const int fd = ::open(QFile::encodeName(yol).constData(),
+                        O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0 && YanlışTürdeMi(yol)) throw YanlışTürHatası(yol);
+  struct stat durum {};
+  if (fd >= 0 && (::fstat(fd, &durum) != 0 || !S_ISREG(durum.st_mode))) {
+    ::close(fd);
+    throw YanlışTürHatası(yol);
+  }
+  return fd;
+}
+
 HesapKilidi::HesapKilidi(const QString& programKlasörü) {
+  QString yol;
   const QString klasör = KurulumVeriKlasörü(programKlasörü);
   if (!klasör.isEmpty()) {
-    const QByteArray yol = QFile::encodeName(klasör + QStringLiteral("/hesaplar.kilit"));
-    fd_ = ::open(yol.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    yol = klasör + QStringLiteral("/hesaplar.kilit");
+    fd_ = KilitDosyasıAç(yol);
   } else {
     // Without a folder of the user's there is no copy either: the workgroup is changed in place,
     // and the file itself stands for the lock.
     const QString kurulan = TersBölüsüz(programKlasörü) + QStringLiteral("/Zedoz");
     if (!YerindeYazılabilirMi(kurulan)) throw kopyaYapılamadı(KullanıcıVeriKlasörü());
-    fd_ = ::open(QFile::encodeName(kurulan).constData(), O_RDONLY | O_CLOEXEC);
+    yol = kurulan;
+    fd_ = ::open(QFile::encodeName(kurulan).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   }
-  if (fd_ < 0) throw MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+  if (fd_ < 0)
+    throw MotorHatası(HataNo::DosyaAçılamadı, "'" + yol + "' dosyası açılamadı.",
+                      QString::fromLocal8Bit(std::strerror(errno)));
   const QDeadlineTimer süre(KilitBeklemeMs);
   while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     if (süre.hasExpired()) {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "motor_hatasi.h"
+
 // The user's own folder of the program's files: $XDG_DATA_HOME/Pirimtel/Selvaran.
 QString KullanıcıVeriKlasörü();
 // The name of that folder for the installation in programKlasörü: from the folder's real path.
@@ -35,8 +37,15 @@ struct ÇalışmaGrubuYeri {
 // installation brings a new file, which replaces a copy of the old one).
 bool KopyaGüncelMi(const QString& kurulan, const QString& kopya);
 // Makes the user's copy afresh from the installed file, its log included, and records which
-// file it came from.  Only while the user's account lock is held.
+// file it came from.  Only while the user's account lock is held.  The old copy is replaced only
+// by one written whole; a full disk fails with DiskDolu and a message that names the disk.
 void KopyayıYenile(const QString& kurulan, const QString& kopya);
+
+// The failure for something other than a file where a file belongs, naming both.
+MotorHatası YanlışTürHatası(const QString& yol);
+// Opens (making it when missing) a lock file of the user's own; a link, a FIFO or a folder there
+// fails with YanlışTürHatası, never waits.  -1 when it cannot be made.
+int KilitDosyasıAç(const QString& yol);
 
 // The file whose lock stands for the exclusive opening of a data file: one in the user's own
 // folder, so that the opening is exclusive per user and two users each run their own program.

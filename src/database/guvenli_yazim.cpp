@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
+
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,4 +91,76 @@ bool DüzenliDosyaMı(const QString& yol) {
 bool YanlışTürdeMi(const QString& yol) {
   struct stat durum {};
   return ::lstat(QFile::encodeName(yol).constData(), &durum) == 0 && !S_ISREG(durum.st_mode);
+}
+
+QString DosyaTürüAdı(const QString& yol) {
+  struct stat durum {};
+  if (::lstat(QFile::encodeName(yol).constData(), &durum) != 0) return QStringLiteral("hiçbir şey");
+  switch (durum.st_mode & S_IFMT) {
+    case S_IFREG:
+      return QStringLiteral("dosya");
+    case S_IFDIR:
+      return QStringLiteral("klasör");
+    case S_IFLNK:
+      return QStringLiteral("sembolik bağlantı");
+    case S_IFIFO:
+      return QStringLiteral("adlandırılmış boru (FIFO)");
+    case S_IFSOCK:
+      return QStringLiteral("soket");
+    default:
+      return QStringLiteral("aygıt dosyası");
+  }
+}
+
+std::optional<QByteArray> DosyayıGüvenleOku(const QString& yol, bool bağlantıİzlenir) {
+  const int bayraklar = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (bağlantıİzlenir ? 0 : O_NOFOLLOW);
+  const int fd = ::open(QFile::encodeName(yol).constData(), bayraklar);
+  if (fd < 0) return std::nullopt;
+  struct stat durum {};
+  if (::fstat(fd, &durum) != 0 || !S_ISREG(durum.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QFile dosya;
+  if (!dosya.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QByteArray içerik = dosya.readAll();
+  if (dosya.error() != QFileDevice::NoError) return std::nullopt;
+  return içerik;
+}
+
+namespace {
+// The folder the disk of yol is mounted on: the highest folder above it on the same device.
+QString BağlamaNoktası(const QString& yol) {
+  struct stat durum {};
+  QString şimdiki = QDir::cleanPath(QFileInfo(yol).absoluteFilePath());
+  while (::stat(QFile::encodeName(şimdiki).constData(), &durum) != 0 && şimdiki != u'/')
+    şimdiki = QFileInfo(şimdiki).absolutePath();
+  const dev_t aygıt = durum.st_dev;
+  while (şimdiki != u'/') {
+    const QString üst = QFileInfo(şimdiki).absolutePath();
+    struct stat üstDurum {};
+    if (::stat(QFile::encodeName(üst).constData(), &üstDurum) != 0 || üstDurum.st_dev != aygıt)
+      break;
+    şimdiki = üst;
+  }
+  return şimdiki;
+}
+}  // namespace
+
+QString DiskDoluAçıklaması(const QString& ne, const QString& klasör) {
+  const QString disk = BağlamaNoktası(klasör);
+  struct statvfs alan {};
+  const qint64 boşKiB =
+      ::statvfs(QFile::encodeName(disk).constData(), &alan) == 0
+          ? static_cast<qint64>(alan.f_bavail) * static_cast<qint64>(alan.f_frsize) / 1024
+          : 0;
+  return QStringLiteral(
+             "Diskte yer kalmadığı için %1 yazılamadı (%2 klasörü). Bu klasörün bulunduğu "
+             "diskte (%3) %4 KiB boş yer var. Bu diskte yer açın (gereksiz dosyaları silin ya "
+             "da çöp kutusunu boşaltın), sonra programı yeniden başlatın.")
+      .arg(ne, klasör, disk)
+      .arg(boşKiB);
 }

@@ -8,8 +8,10 @@
 
 #include <sys/types.h>
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 enum class YazımDurumu { Tamam, YerYok, Hata };
 
@@ -31,3 +33,13 @@ YazımSonucu DosyayıGüvenleYaz(const QString& yol, QByteArrayView içerik, mod
 bool DüzenliDosyaMı(const QString& yol);
 // Whether something other than a regular file stands at the path (nothing there is no fault).
 bool YanlışTürdeMi(const QString& yol);
+// What stands at the path, in Turkish ("klasör", "FIFO", ...), for a message that names it.
+QString DosyaTürüAdı(const QString& yol);
+
+// The whole file, or nothing when it cannot be read or is no regular file; never waits on a
+// FIFO.  A link is followed only when bağlantıİzlenir.
+std::optional<QByteArray> DosyayıGüvenleOku(const QString& yol, bool bağlantıİzlenir = true);
+
+// The sentence that tells the user the disk is full: what could not be written, the folder, the
+// disk it is on with its free space, and what to do.
+QString DiskDoluAçıklaması(const QString& ne, const QString& klasör);

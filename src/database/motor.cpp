@@ -1,16 +1,18 @@
 #include "motor.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 #include "parola.h"
 #include "sqlite_tutamagi.h"
 
 namespace {
 
-MotorHatası grupAçılamadı() {
+MotorHatası grupAçılamadı(const QString& ayrıntı = {}) {
   return MotorHatası(HataNo::ÇalışmaGrubuAçılamadı,
                      "Çalışma grubu bilgi dosyası eksik, bozuk ya da başka bir kullanıcı "
-                     "tarafından özel olarak açılmış.");
+                     "tarafından özel olarak açılmış.",
+                     ayrıntı);
 }
 
 std::unique_ptr<SqliteBağlantısı> grubuAç(const QString& yol) {
@@ -21,6 +23,16 @@ std::unique_ptr<SqliteBağlantısı> grubuAç(const QString& yol) {
   return grup;
 }
 
+// On a full disk the engine cannot read the workgroup the usual way either (its log's index is a
+// file it must make or grow): it is then read as it lies, without the log, and never written.
+std::unique_ptr<SqliteBağlantısı> grubuOkumakİçinAç(const QString& yol) {
+  QUrl adres = QUrl::fromLocalFile(QFileInfo(yol).absoluteFilePath());
+  adres.setQuery(QStringLiteral("mode=ro&immutable=1"));
+  return std::make_unique<SqliteBağlantısı>(adres.toString(QUrl::FullyEncoded),
+                                            SQLITE_OPEN_URI | SQLITE_OPEN_READONLY,
+                                            HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+}
+
 QString parolaÖzetiOku(const SqliteBağlantısı& grup, const QString& kullanıcı) {
   auto deyim = grup.hazırla("SELECT ParolaOzeti FROM Hesaplar WHERE Ad = ?");
   deyim.bağla(1, kullanıcı);
@@ -28,6 +40,11 @@ QString parolaÖzetiOku(const SqliteBağlantısı& grup, const QString& kullanı
 }
 
 }  // namespace
+
+bool HasarMı(const MotorHatası& hata) {
+  const int n = hata.numara();
+  return n != HataNo::DosyaKullanımda && n != HataNo::DiskDolu && n != HataNo::DiskGirdiÇıktı;
+}
 
 VeriMotoru& Motor() {
   static VeriMotoru motor;
@@ -38,22 +55,38 @@ std::unique_ptr<ÇalışmaAlanı> VeriMotoru::CreateWorkspace(const QString&, co
                                                           const QString& parola, int) const {
   std::unique_ptr<SqliteBağlantısı> grup;
   QString özet;
+  bool yalnızOkunur = false;
   try {
-    grup = grubuAç(sistemVeritabanı_);
-    özet = parolaÖzetiOku(*grup, kullanıcı);
+    try {
+      grup = grubuAç(sistemVeritabanı_);
+      özet = parolaÖzetiOku(*grup, kullanıcı);
+    } catch (const MotorHatası& hata) {
+      if (hata.numara() != HataNo::DiskDolu) throw;
+      grup.reset();
+      try {
+        grup = grubuOkumakİçinAç(sistemVeritabanı_);
+        özet = parolaÖzetiOku(*grup, kullanıcı);
+      } catch (const MotorHatası&) {
+        throw hata;
+      }
+      yalnızOkunur = true;
+    }
   } catch (const MotorHatası& hata) {
-    // A file another process is writing is waited for, then reported as busy: it is no damage.
-    if (hata.numara() == HataNo::DosyaKullanımda) throw;
-    throw grupAçılamadı();
+    // A file another process is writing is waited for, then reported as busy; a full or failing
+    // disk is reported as it is: none of them is damage.
+    if (!HasarMı(hata)) throw;
+    throw grupAçılamadı(hata.ayrıntı());
   }
   if (!ParolaDoğruMu(özet, parola))
     throw MotorHatası(HataNo::GeçersizHesap, "Geçerli bir hesap adı ya da parola değil.");
-  return std::make_unique<ÇalışmaAlanı>(sistemVeritabanı_, kullanıcı, std::move(grup));
+  return std::make_unique<ÇalışmaAlanı>(sistemVeritabanı_, kullanıcı, std::move(grup),
+                                        yalnızOkunur);
 }
 
 ÇalışmaAlanı::ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı,
-                           std::unique_ptr<SqliteBağlantısı> grup)
-    : grup_(std::move(grup)),
+                           std::unique_ptr<SqliteBağlantısı> grup, bool yalnızOkunur)
+    : yalnızOkunur_(yalnızOkunur),
+      grup_(std::move(grup)),
       çalışmaGrubu_(std::move(çalışmaGrubu)),
       kullanıcı_(std::move(kullanıcı)),
       hesaplar_(*this) {}

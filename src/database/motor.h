@@ -44,13 +44,16 @@ class Hesaplar {
 // A logged-on connection to the workgroup.
 class ÇalışmaAlanı {
  public:
-  ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı, std::unique_ptr<SqliteBağlantısı> grup);
+  ÇalışmaAlanı(QString çalışmaGrubu, QString kullanıcı, std::unique_ptr<SqliteBağlantısı> grup,
+               bool yalnızOkunur = false);
   ~ÇalışmaAlanı();
   ÇalışmaAlanı(const ÇalışmaAlanı&) = delete;
   ÇalışmaAlanı& operator=(const ÇalışmaAlanı&) = delete;
 
   const QString& kullanıcı() const { return kullanıcı_; }
   const QString& çalışmaGrubu() const { return çalışmaGrubu_; }
+  // Logged on while the disk was full: the workgroup is read as it lies and cannot change.
+  bool yalnızOkunur() const { return yalnızOkunur_; }
 
   Hesaplar& Users() { return hesaplar_; }
   Hesap CreateUser(const QString& ad) const { return Hesap{ad, {}, {}}; }
@@ -66,6 +69,7 @@ class ÇalışmaAlanı {
  private:
   friend class Hesaplar;
   SqliteBağlantısı& grup() const;
+  bool yalnızOkunur_;
   std::unique_ptr<SqliteBağlantısı> grup_;
   QString çalışmaGrubu_;
   QString kullanıcı_;
@@ -91,6 +95,10 @@ class VeriMotoru {
 
 // The process's engine.
 VeriMotoru& Motor();
+
+// Whether a failure on a file may come from the file's damage: a busy file, a full disk or a
+// failing disk are the machine's trouble, and remaking the file would not help.
+bool HasarMı(const MotorHatası& hata);
 
 class KayıtKümesi;
 

@@ -1,5 +1,9 @@
 #include "sqlite_tutamagi.h"
 
+#include <QFileInfo>
+
+#include "guvenli_yazim.h"
+
 namespace {
 
 QString mesaj(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString(); }
@@ -8,21 +12,34 @@ QString mesaj(sqlite3* db) { return db ? QString::fromUtf8(sqlite3_errmsg(db)) :
 
 MotorHatası SqliteHatası(sqlite3* db, int kod) {
   const QString iç = mesaj(db);
+  // SQLite reports a disk that filled while it wrote as an I/O error too.
+  if ((kod & 0xff) == SQLITE_FULL ||
+      ((kod & 0xff) == SQLITE_IOERR && db && YerYokHatasıMı(sqlite3_system_errno(db)))) {
+    const char* dosya = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if (!dosya || !*dosya) return MotorHatası(HataNo::DiskDolu, "Diskte yeterli boş alan yok.", iç);
+    const QFileInfo bilgi(QString::fromUtf8(dosya));
+    return MotorHatası(
+        HataNo::DiskDolu,
+        DiskDoluAçıklaması("'" + bilgi.fileName() + "' dosyası", bilgi.absolutePath()), iç);
+  }
   switch (kod & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:
-      return MotorHatası(HataNo::TanınmayanBiçim, "Tanınmayan veritabanı biçimi.");
+      return MotorHatası(HataNo::TanınmayanBiçim, "Tanınmayan veritabanı biçimi.", iç);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return MotorHatası(HataNo::DosyaKullanımda,
-                         "Dosya başka bir kullanıcı tarafından kullanılıyor.");
+                         "Dosya başka bir kullanıcı tarafından kullanılıyor.", iç);
     case SQLITE_CANTOPEN:
-      return MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+      return MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.", iç);
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-      return MotorHatası(HataNo::İzinYok, "Bu işlem için izniniz yok.");
+      return MotorHatası(HataNo::İzinYok, "Bu işlem için izniniz yok.", iç);
+    case SQLITE_IOERR:
+      return MotorHatası(HataNo::DiskGirdiÇıktı, "Diske okuma ya da yazma sırasında hata oluştu.",
+                         iç);
     default:
       break;
   }
@@ -30,13 +47,14 @@ MotorHatası SqliteHatası(sqlite3* db, int kod) {
     return MotorHatası(HataNo::TabloYok,
                        "Veritabanı motoru giriş tablosunu ya da sorgusunu "
                        "bulamadı (" +
-                           iç.mid(15) + ").");
+                           iç.mid(15) + ").",
+                       iç);
   if (iç.startsWith("no such column"))
-    return MotorHatası(HataNo::ParametreEksik, "Parametreler yetersiz (" + iç.mid(16) + ").");
+    return MotorHatası(HataNo::ParametreEksik, "Parametreler yetersiz (" + iç.mid(16) + ").", iç);
   if (iç.contains("syntax error") || iç.contains("unrecognized token") ||
       iç.contains("incomplete input"))
-    return MotorHatası(HataNo::SözdizimiHatası, "Sorgu ifadesinde sözdizimi hatası.");
-  return MotorHatası(3000, "Veritabanı motoru hatası: " + iç);
+    return MotorHatası(HataNo::SözdizimiHatası, "Sorgu ifadesinde sözdizimi hatası.", iç);
+  return MotorHatası(3000, "Veritabanı motorunda beklenmeyen bir hata oluştu.", iç);
 }
 
 SqliteBağlantısı::SqliteBağlantısı(const QString& uri, int bayraklar, int hataNo,

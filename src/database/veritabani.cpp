@@ -37,11 +37,9 @@ QString bağlantıParolası(const QString& connect) {
 // the user's, the data file itself is locked, for everyone.
 int özelKilitAl(const QString& yol) {
   const QString kilit = ÖzelKilitDosyası(yol);
-  int fd = kilit.isEmpty()
-               ? -1
-               : ::open(QFile::encodeName(kilit).constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+  int fd = kilit.isEmpty() ? -1 : KilitDosyasıAç(kilit);
+  if (fd < 0) fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw MotorHatası(HataNo::DosyaAçılamadı, "'" + yol + "' dosyası açılamadı.");
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     throw MotorHatası(HataNo::DosyaKullanımda,
@@ -68,7 +66,7 @@ Veritabanı& ÇalışmaAlanı::OpenDatabase(const QString& yol, bool özel, bool
   const QFileInfo bilgi(yol);
   if (!bilgi.exists())
     throw MotorHatası(HataNo::DosyaBulunamadı, "'" + yol + "' dosyası bulunamadı.");
-  if (!bilgi.isFile()) throw MotorHatası(HataNo::DosyaAçılamadı, "Dosya açılamadı.");
+  if (!bilgi.isFile()) throw YanlışTürHatası(yol);
 
   auto durum = std::make_unique<Veritabanı::Durum>();
   if (özel) durum->kilit = özelKilitAl(yol);

@@ -97,6 +97,7 @@ void OkumaPenceresi::BelgeyiKur() {
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
+  if (BelgeDeğişti) BelgeDeğişti();
 }
 
 void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu) {

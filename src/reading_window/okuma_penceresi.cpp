@@ -18,6 +18,7 @@
 #include "kutu_cercevesi.h"
 #include "okuma_ayarlari.h"
 #include "okuma_gorunumu.h"
+#include "okuyucu_denetcisi.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   düzen->addWidget(BulÇubuğu);
   setCentralWidget(merkez);
   MenüleriKur();
+  Okuyucu = new OkuyucuDenetçisi(this);
 
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };

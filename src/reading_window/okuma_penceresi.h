@@ -18,6 +18,7 @@ class QMenu;
 class QPrinter;
 class QToolButton;
 class OkumaGörünümü;
+class OkuyucuDenetçisi;
 
 class OkumaPenceresi : public QMainWindow {
  public:
@@ -27,6 +28,8 @@ class OkumaPenceresi : public QMainWindow {
   // The reader chose a verse here (a click, Up/Down, another sura): the main window chooses it
   // and calls Göster back.  Without it the window follows its own choice.
   std::function<void(int sure, int ayet)> AyetSeçimi;
+  // The text was laid out anew (another sura, size or kinds).
+  std::function<void()> BelgeDeğişti;
 
   // Restores the kept place, size and state and shows the window in front.
   void Aç();
@@ -68,6 +71,9 @@ class OkumaPenceresi : public QMainWindow {
   QToolButton* ÖncekiButonu = nullptr;
   QToolButton* SonrakiButonu = nullptr;
   QToolButton* BulKapatButonu = nullptr;
+
+  // The reader's bookmarks, notes, hatim and place.
+  OkuyucuDenetçisi* Okuyucu = nullptr;
 
   // Menus.
   QMenu* OkumaMenüsü = nullptr;

@@ -47,7 +47,7 @@ bool BaşlangıçAdımı(const std::function<bool()>& adım) {
   } catch (...) {
     const HataBilgisi bilgi = HataBilgisiAl(std::current_exception());
     if (bilgi.kod == HataNo::GeçersizÇağrı) return true;
-    GenelHataİşleyici(bilgi.kod, bilgi.açıklama);
+    GenelHataİşleyici(bilgi.kod, bilgi.açıklama, bilgi.ayrıntı);
     return false;
   }
 }

@@ -18,9 +18,14 @@ QString ÖlümcülRaporMetni(int kod, const QString& açıklama) {
          QString::number(kod) + QStringLiteral("\r\n\r\nHata Mesajı: ") + açıklama;
 }
 
-void GenelHataİşleyici(int kod, const QString& açıklama) {
+void GenelHataİşleyici(int kod, const QString& açıklama, const QString& ayrıntı) {
+  if (ayrıntı.isEmpty())
+    qCritical("Hata %d: %s", kod, qUtf8Printable(açıklama));
+  else
+    qCritical("Hata %d: %s (%s)", kod, qUtf8Printable(açıklama), qUtf8Printable(ayrıntı));
   MesajKutusunuOrtala();
-  MesajKutusuGöster(MesajSimgesi::Kritik, ÖlümcülRaporMetni(kod, açıklama));
+  MesajKutusuGöster(MesajSimgesi::Kritik, ÖlümcülRaporMetni(kod, açıklama), MesajDüğmeleri::Tamam,
+                    ayrıntı);
   SüreciBitir(1);
 }
 
@@ -28,7 +33,7 @@ HataBilgisi HataBilgisiAl(std::exception_ptr hata) {
   try {
     if (hata) std::rethrow_exception(hata);
   } catch (const MotorHatası& motor) {
-    return {motor.numara(), motor.açıklama()};
+    return {motor.numara(), motor.açıklama(), motor.ayrıntı()};
   } catch (const std::bad_alloc&) {
     return {YetersizBellek, QStringLiteral("Yetersiz bellek")};
   } catch (const std::out_of_range&) {
@@ -37,7 +42,8 @@ HataBilgisi HataBilgisiAl(std::exception_ptr hata) {
     return {HataNo::GeçersizÇağrı,
             QStringLiteral("Geçersiz yordam çağrısı veya bağımsız değişken")};
   } catch (const std::exception& başka) {
-    return {İçHata, QStringLiteral("İç hata: ") + QString::fromLocal8Bit(başka.what())};
+    return {İçHata, QStringLiteral("İç hata: beklenmeyen bir hata oluştu"),
+            QString::fromLocal8Bit(başka.what())};
   } catch (...) {
     return {İçHata, QStringLiteral("İç hata: bilinmeyen bir hata oluştu")};
   }
@@ -49,7 +55,7 @@ void ÖlümcülKoru(const std::function<void()>& işleyici) {
     işleyici();
   } catch (...) {
     const HataBilgisi bilgi = HataBilgisiAl(std::current_exception());
-    GenelHataİşleyici(bilgi.kod, bilgi.açıklama);
+    GenelHataİşleyici(bilgi.kod, bilgi.açıklama, bilgi.ayrıntı);
   }
 }
 

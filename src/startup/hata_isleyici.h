@@ -13,13 +13,15 @@
 // The fatal report's text: the notice, then code and description each on its own line.
 QString ÖlümcülRaporMetni(int kod, const QString& açıklama);
 
-// Shows the fatal report and ends the process, saving nothing.
-void GenelHataİşleyici(int kod, const QString& açıklama);
+// Shows the fatal report and ends the process, saving nothing.  The report and the details (an
+// engine's own text, shown behind the box's details button) go to the log too.
+void GenelHataİşleyici(int kod, const QString& açıklama, const QString& ayrıntı = {});
 
-// The code and description of a failure, whatever threw it.
+// The code and description of a failure, whatever threw it, and the engine's own text.
 struct HataBilgisi {
   int kod;
   QString açıklama;
+  QString ayrıntı;
 };
 HataBilgisi HataBilgisiAl(std::exception_ptr hata);
 

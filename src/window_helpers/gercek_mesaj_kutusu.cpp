@@ -38,6 +38,7 @@ std::unique_ptr<QMessageBox> MesajKutusuOluştur(const Mesaj& mesaj) {
   kutu->setWindowTitle(QStringLiteral(SELVARAN_URUN_ADI));
   kutu->setIcon(QtSimgesi(mesaj.simge));
   kutu->setText(mesaj.metin);
+  if (!mesaj.ayrıntı.isEmpty()) kutu->setDetailedText(mesaj.ayrıntı);
   if (mesaj.düğmeler == MesajDüğmeleri::EvetHayır) {
     kutu->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     kutu->setDefaultButton(QMessageBox::Yes);

@@ -29,8 +29,10 @@ int YarımdaÇifteYuvarla(double değer) {
 }
 }  // namespace
 
-MesajYanıtı MesajKutusuGöster(MesajSimgesi simge, const QString& metin, MesajDüğmeleri düğmeler) {
-  const Mesaj mesaj{simge, metin, düğmeler, std::exchange(BekleyenOrtalama(), std::nullopt)};
+MesajYanıtı MesajKutusuGöster(MesajSimgesi simge, const QString& metin, MesajDüğmeleri düğmeler,
+                              const QString& ayrıntı) {
+  const Mesaj mesaj{simge, metin, düğmeler, std::exchange(BekleyenOrtalama(), std::nullopt),
+                    ayrıntı};
   if (Gösterici()) return Gösterici()(mesaj);
   const std::unique_ptr<QMessageBox> kutu = MesajKutusuOluştur(mesaj);
   const int yanıt = kutu->exec();

@@ -20,13 +20,16 @@ struct Mesaj {
   MesajDüğmeleri düğmeler;
   // The reference window's frame when a centring request was pending for this box.
   std::optional<QRect> ortalamaPenceresi;
+  // Behind the box's details button: what the user need not read (an engine's own text).
+  QString ayrıntı;
 };
 
 using MesajGöstericisi = std::function<MesajYanıtı(const Mesaj&)>;
 
 // Shows a box captioned with the product name; a pending centring request places it and ends.
 MesajYanıtı MesajKutusuGöster(MesajSimgesi simge, const QString& metin,
-                              MesajDüğmeleri düğmeler = MesajDüğmeleri::Tamam);
+                              MesajDüğmeleri düğmeler = MesajDüğmeleri::Tamam,
+                              const QString& ayrıntı = {});
 
 // Records the active window of the program (else the screen) as the reference of the next box.
 void MesajKutusunuOrtala();

@@ -106,6 +106,13 @@ TEST_F(DosyaYerleri, SaltOkunurÇalışmaGrubuYerineKullanıcınınKopyasıDeği
             (QStringList{"Zedoz", "Zedoz.kimlik", "Zedoz.mde"}));
 }
 
+std::function<QByteArray(const QByteArray&)> BaytÇevir(qsizetype sıra) {
+  return [sıra](QByteArray k) {
+    k[sıra] = char(~k[sıra]);
+    return k;
+  };
+}
+
 TEST_F(DosyaYerleri, BozukKopyaKurulanDosyadanYenilenir) {
   const struct {
     const char* ad;
@@ -114,6 +121,20 @@ TEST_F(DosyaYerleri, BozukKopyaKurulanDosyadanYenilenir) {
       {"çöp", [](const QByteArray&) { return QByteArray(4096, 'x'); }},
       {"boş", [](const QByteArray&) { return QByteArray(); }},
       {"yarısı", [](const QByteArray& k) { return k.left(k.size() / 2); }},
+      // One byte of the header: the format versions (the engine then only reads the file), the
+      // page's reserved space, the payload fractions, the schema format, the text encoding.
+      {"bayt 18", BaytÇevir(18)},
+      {"bayt 19", BaytÇevir(19)},
+      {"bayt 20", BaytÇevir(20)},
+      {"bayt 16", BaytÇevir(16)},
+      {"bayt 21", BaytÇevir(21)},
+      {"bayt 44", BaytÇevir(44)},
+      {"bayt 56", BaytÇevir(56)},
+      {"ikinci sayfa",
+       [](QByteArray k) {
+         for (qsizetype i = 4096; i < 4096 + 512 && i < k.size(); ++i) k[i] = char(k[i] ^ 0x5A);
+         return k;
+       }},
   };
   SaltOkunurKur();
   QFile kurulan(veri.yol("Zedoz"));

@@ -1,33 +1,14 @@
-// The settings folder on a disk that is full: the program is started inside a mount namespace
-// of its own, in which a small tmpfs lies over the settings folder (gone with the namespace,
-// nothing stays mounted on the machine).  A change that cannot be stored leaves the earlier
+// The settings folder on a disk that is full.  A change that cannot be stored leaves the earlier
 // file whole and is said once; one that fits is stored whole.
-
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 
+#include "dolu_disk.h"
 #include "duzenek.h"
 
 namespace {
-// Mounts the tmpfs, puts the earlier file on it, fills it to the given free pages, runs the
-// program, then copies what the settings file holds out of the namespace.
-const char* const Betik = R"(
-ayar=$1 eski=$2 sonra=$3 bos=$4
-shift 4
-mount --make-rprivate / && mount -t tmpfs -o size=64k,mode=0700 tmpfs "$ayar" || exit 90
-cp "$eski" "$ayar/Selvaran.ini" || exit 91
-dd if=/dev/zero of="$ayar/.dolgu" bs=4096 2>/dev/null
-if [ "$bos" -gt 0 ]; then truncate -s -$((bos * 4096)) "$ayar/.dolgu" || exit 92; fi
-"$@"
-kod=$?
-cp "$ayar/Selvaran.ini" "$sonra" || exit 93
-exit $kod
-)";
-
 struct Boşluk {
   const char* ad;
   int boşSayfa;
@@ -47,26 +28,20 @@ QByteArray Oku(const QString& yol) {
 }  // namespace
 
 TEST_P(DoluAyarDiski, EskiDosyaBütünKalırBirKezSöylenir) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
-  if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
-    GTEST_SKIP() << "unshare (util-linux) is missing";
+  if (!DoluDiskYapılabilir()) GTEST_SKIP() << "a private mount namespace needs root and unshare";
   Kurulum kurulum;
   const QString ayarKlasörü = kurulum.ayarKökü() + QStringLiteral("/Pirimtel");
-  ASSERT_TRUE(QDir().mkpath(ayarKlasörü));
-  const QString eski = kurulum.yol(QStringLiteral("eski.ini"));
   {
-    QSettings ayarlar(eski, QSettings::IniFormat);
+    QSettings ayarlar(kurulum.ayarDosyası(), QSettings::IniFormat);
     ayarlar.setValue("Ayarlar/Son Sure", "5");
     ayarlar.setValue("Ayarlar/Yazi Boyutu", "3");
   }
-  const QByteArray eskiBaytlar = Oku(eski);
+  const QByteArray eskiBaytlar = Oku(kurulum.ayarDosyası());
   ASSERT_FALSE(eskiBaytlar.isEmpty());
-  const QString sonra = kurulum.yol(QStringLiteral("sonra.ini"));
+  const QString dışarı = kurulum.yol(QStringLiteral("disari"));
+  const QString sonra = dışarı + QStringLiteral("/sonra/Selvaran.ini");
 
-  auto program = kurulum.Başlat(*ekran_, {},
-                                {"unshare", "-m", "sh", "-c", Betik, "betik", ayarKlasörü, eski,
-                                 sonra, QString::number(GetParam().boşSayfa)},
-                                QProcess::ForwardedOutputChannel);
+  auto program = DoluDiskteBaşlat(kurulum, *ekran_, ayarKlasörü, GetParam().boşSayfa, dışarı);
   const QString ana = AnaPencereyiBekle();
   ASSERT_FALSE(ana.isEmpty()) << "no main window: " << BitişMetni(*program)
                               << program->readAllStandardError().toStdString();
@@ -107,6 +82,10 @@ TEST_P(DoluAyarDiski, EskiDosyaBütünKalırBirKezSöylenir) {
     EXPECT_EQ(okunan.value("Ayarlar/Son Sure").toString(), "6");
   } else {
     EXPECT_EQ(Oku(sonra), eskiBaytlar) << "the earlier file was not left whole";
+    const QString ini = QStringLiteral("Selvaran.ini");
+    EXPECT_EQ(Düğümler(dışarı + "/sonra.dugum").value(ini),
+              Düğümler(dışarı + "/once.dugum").value(ini))
+        << "the file was replaced";
   }
   EXPECT_EQ(kurulum.Hesaplar(), YerleşikHesaplar());
 }

@@ -9,6 +9,7 @@
 #include "baglanti.h"
 #include "giris_modulu.h"
 #include "kimlik.h"
+#include "ortak_depo.h"
 #include "surec.h"
 
 void AnaFormDüzeneği::SetUp() {
@@ -23,6 +24,8 @@ void AnaFormDüzeneği::SetUp() {
   });
   eskiBitirici_ = SüreçBitiriciyiDeğiştir([this](int kod) { bitişler_.push_back(kod); });
   kopya_ = std::make_unique<VeriKopyası>();
+  // Each test's reading window starts without bookmarks or a place kept.
+  OrtakDepoYolunuDeğiştir(kopya_->yol(QStringLiteral("okuyucu/okuyucu.sqlite")));
 }
 
 void AnaFormDüzeneği::TearDown() {
@@ -34,6 +37,7 @@ void AnaFormDüzeneği::TearDown() {
   MesajGöstericisiniDeğiştir(eskiGösterici_);
   SüreçBitiriciyiDeğiştir(eskiBitirici_);
   AyarlarıSil();
+  OrtakDepoYolunuDeğiştir({});
 }
 
 AnaForm& AnaFormDüzeneği::Başlat(bool etkinleştir) {

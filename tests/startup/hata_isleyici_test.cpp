@@ -24,26 +24,36 @@ TEST(GenelHataİşleyici, RaporKoduVeAçıklamayıAyrıSatırlardaGösterirSüre
   EXPECT_NE(kayıtçı.bitişler[0], 0);
 }
 
+// The sentence is Turkish; an engine's or a library's own text only goes along as the details.
 TEST(HataBilgisiAl, MotorHatasıKendiNumarasıylaDiğerleriAnlamlıKodlarla) {
   const struct {
     std::exception_ptr hata;
     int kod;
     const char* açıklamaBaşı;
+    const char* ayrıntı;
   } durumlar[] = {
-      {std::make_exception_ptr(MotorHatası(3024, "Dosya bulunamadı.")), 3024, "Dosya bulunamadı."},
+      {std::make_exception_ptr(MotorHatası(3024, "Dosya bulunamadı.")), 3024, "Dosya bulunamadı.",
+       ""},
+      {std::make_exception_ptr(
+           MotorHatası(3026, "Diskte yeterli boş alan yok.", "database or disk is full")),
+       3026, "Diskte yeterli boş alan yok.", "database or disk is full"},
       {std::make_exception_ptr(MotorHatası(HataNo::GeçersizÇağrı, "Geçersiz çağrı")), 5,
-       "Geçersiz çağrı"},
-      {std::make_exception_ptr(std::bad_alloc()), 7, "Yetersiz bellek"},
-      {std::make_exception_ptr(std::out_of_range("dizin")), 9, "Alt simge aralık dışında"},
-      {std::make_exception_ptr(std::invalid_argument("sayı")), 5, "Geçersiz yordam çağrısı"},
-      {std::make_exception_ptr(std::runtime_error("bozuk")), 51, "İç hata: bozuk"},
-      {std::make_exception_ptr(42), 51, "İç hata"},
+       "Geçersiz çağrı", ""},
+      {std::make_exception_ptr(std::bad_alloc()), 7, "Yetersiz bellek", ""},
+      {std::make_exception_ptr(std::out_of_range("dizin")), 9, "Alt simge aralık dışında", ""},
+      {std::make_exception_ptr(std::invalid_argument("sayı")), 5, "Geçersiz yordam çağrısı", ""},
+      {std::make_exception_ptr(std::runtime_error("bozuk")), 51, "İç hata", "bozuk"},
+      {std::make_exception_ptr(42), 51, "İç hata", ""},
   };
   for (const auto& durum : durumlar) {
     const HataBilgisi bilgi = HataBilgisiAl(durum.hata);
     EXPECT_EQ(bilgi.kod, durum.kod) << durum.açıklamaBaşı;
     EXPECT_TRUE(bilgi.açıklama.startsWith(QString::fromUtf8(durum.açıklamaBaşı)))
         << bilgi.açıklama.toStdString();
+    EXPECT_EQ(bilgi.ayrıntı, QString::fromUtf8(durum.ayrıntı)) << durum.açıklamaBaşı;
+    if (*durum.ayrıntı) {
+      EXPECT_FALSE(bilgi.açıklama.contains(QString::fromUtf8(durum.ayrıntı)));
+    }
   }
 }
 

@@ -1,0 +1,17 @@
+#include "okuyucu_kayitlari.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<const char*, 3> BirimAdları{"sure", "cuz", "sayfa"};
+}
+
+QString BirimAdı(OkumaBirimi birim) {
+  return QString::fromLatin1(BirimAdları[static_cast<size_t>(birim)]);
+}
+
+std::optional<OkumaBirimi> BirimBul(const QString& ad) {
+  for (size_t i = 0; i < BirimAdları.size(); ++i)
+    if (ad == QLatin1StringView(BirimAdları[i])) return static_cast<OkumaBirimi>(i);
+  return std::nullopt;
+}

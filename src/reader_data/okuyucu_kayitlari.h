@@ -1,0 +1,62 @@
+#pragma once
+
+// What the reader keeps: bookmarks, notes, the place left, hatims.  Plain values, the same for
+// the store and for an export file.
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+struct Yerİmi {
+  int sure = 0;
+  int ayet = 0;
+  QString ad;  // empty: no name
+  QDateTime tarih;
+  friend bool operator==(const Yerİmi&, const Yerİmi&) = default;
+};
+
+struct AyetNotu {
+  int sure = 0;
+  int ayet = 0;
+  QString metin;  // plain text, several lines
+  QDateTime tarih;
+  friend bool operator==(const AyetNotu&, const AyetNotu&) = default;
+};
+
+enum class OkumaBirimi { Sure, Cüz, Sayfa };
+
+// Where the reading window was left: the unit shown and the verse at the top of its view.
+struct OkumaYeri {
+  OkumaBirimi birim = OkumaBirimi::Sure;
+  int no = 1;
+  int sure = 1;
+  int ayet = 1;
+  friend bool operator==(const OkumaYeri&, const OkumaYeri&) = default;
+};
+
+enum class HatimParçası { Cüz, Sayfa };
+
+struct Hatim {
+  qint64 kimlik = 0;  // the store's; 0 for one not stored
+  QDate başlangıç;
+  std::optional<QDate> hedef;
+  std::optional<QDate> bitiş;       // set when every page is read
+  QMap<int, QDate> okunanCüzler;    // cüz -> the day it was marked read
+  QMap<int, QDate> okunanSayfalar;  // page -> the day it was marked read
+  friend bool operator==(const Hatim&, const Hatim&) = default;
+};
+
+// Everything in one value: what an export file holds.
+struct OkuyucuVerisi {
+  QList<Yerİmi> yerİmleri;  // in Quran order
+  QList<AyetNotu> notlar;   // in Quran order
+  QList<Hatim> hatimler;    // by start date
+  std::optional<OkumaYeri> yer;
+  friend bool operator==(const OkuyucuVerisi&, const OkuyucuVerisi&) = default;
+};
+
+QString BirimAdı(OkumaBirimi birim);  // "sure", "cuz", "sayfa": the names in files
+std::optional<OkumaBirimi> BirimBul(const QString& ad);

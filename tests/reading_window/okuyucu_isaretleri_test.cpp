@@ -1,0 +1,420 @@
+// The reader's marks in the reading window, driven by keys: bookmarks, notes, the panel, the
+// hatim, the place kept, export and import, and the store's faults as the reader meets them.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolTip>
+#include <QTreeWidget>
+#include <deque>
+
+#include "aktarim_dosyasi.h"
+#include "ayet_isaretleri.h"
+#include "depo_acilisi.h"
+#include "okuma_duzenegi.h"
+#include "okuma_gorunumu.h"
+#include "okuyucu_denetcisi.h"
+#include "okuyucu_deposu.h"
+#include "okuyucu_fiksturu.h"
+#include "okuyucu_sorulari.h"
+#include "ortak_depo.h"
+
+namespace {
+
+class OkuyucuİşaretleriTesti : public OkumaDüzeneği {
+ protected:
+  void SetUp() override {
+    OkumaDüzeneği::SetUp();
+    OrtakDepoYolunuDeğiştir(Yol());
+    QDir().mkpath(QFileInfo(Yol()).path());
+    eskiMetin_ = MetinYanıtınıDeğiştir([this](QWidget*, const MetinSorusu& s) {
+      sorular_ << s.etiket;
+      std::optional<QString> yanıt;
+      if (!metinler_.empty()) {
+        yanıt = metinler_.front();
+        metinler_.pop_front();
+      }
+      return yanıt;
+    });
+    eskiTarih_ = TarihYanıtınıDeğiştir([this](QWidget*, const TarihSorusu&) {
+      auto yanıt = tarihler_.front();
+      tarihler_.pop_front();
+      return std::optional<std::optional<QDate>>(yanıt);
+    });
+    eskiDosya_ = DosyaYanıtınıDeğiştir([this](QWidget*, const DosyaSorusu&) { return dosya_; });
+  }
+  void TearDown() override {
+    OkumaDüzeneği::TearDown();
+    MetinYanıtınıDeğiştir(eskiMetin_);
+    TarihYanıtınıDeğiştir(eskiTarih_);
+    DosyaYanıtınıDeğiştir(eskiDosya_);
+    OrtakDepoYolunuDeğiştir({});
+  }
+  QString Yol() const { return ev_.filePath(QStringLiteral("Pirimtel/Selvaran/okuyucu.sqlite")); }
+  // The store as another process sees it.
+  OkuyucuVerisi Depodaki() const { return OkuyucuDeposu(Yol()).TümünüOku(); }
+  OkuyucuDenetçisi& O(OkumaPenceresi& p) { return *p.Okuyucu; }
+  QStringList PanelSatırları(OkumaPenceresi& p) {
+    QStringList satırlar;
+    QTreeWidget* liste = O(p).Panel->Liste;
+    for (int i = 0; i < liste->topLevelItemCount(); ++i)
+      satırlar << liste->topLevelItem(i)->data(0, Qt::AccessibleTextRole).toString() + u'|' +
+                      liste->topLevelItem(i)->text(1);
+    return satırlar;
+  }
+
+  QTemporaryDir ev_;
+  std::deque<std::optional<QString>> metinler_;
+  std::deque<std::optional<QDate>> tarihler_;
+  QString dosya_;
+  QStringList sorular_;
+
+ private:
+  MetinYanıtı eskiMetin_;
+  TarihYanıtı eskiTarih_;
+  DosyaYanıtı eskiDosya_;
+};
+
+TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranSırasıyla) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 255);
+  metinler_ = {QStringLiteral("Âyetü'l-Kürsî")};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(sorular_.value(0), QStringLiteral("Bakara 2:255 için ad (boş bırakılabilir):"));
+  ASSERT_EQ(Depodaki().yerİmleri.size(), 1);
+  EXPECT_EQ(Depodaki().yerİmleri[0].ad, QStringLiteral("Âyetü'l-Kürsî"));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+
+  // The ribbon is drawn beside the verse, in the window as it is seen.
+  const QRect yer = O(p).İşaretler->İşaretYeri(255);
+  ASSERT_FALSE(yer.isEmpty());
+  const QImage görüntü = p.Metin->grab().toImage();
+  const QPoint orta = p.Metin->viewport()->mapTo(p.Metin, yer.center() - QPoint(0, 2));
+  EXPECT_EQ(görüntü.pixelColor(orta), QColor(196, 120, 0));
+
+  // A bookmark without a name, on an earlier sura; a cancelled question adds none.
+  AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
+  metinler_ = {QString()};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  AnaPenceredeSeç(QStringLiteral("Fatiha"), 2);
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Depodaki().yerİmleri.size(), 2);
+
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_TRUE(O(p).Panel->isVisible());
+  EXPECT_EQ(PanelSatırları(p),
+            (QStringList{QStringLiteral("Yer imi: Fatiha 1:1|"),
+                         QStringLiteral("Yer imi: Bakara 2:255|Âyetü'l-Kürsî")}));
+
+  // Ctrl+D on a bookmarked verse removes it.
+  AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Depodaki().yerİmleri.size(), 1);
+  EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains(1));
+}
+
+TEST_F(OkuyucuİşaretleriTesti, PanelEnterGiderF2AdlandırırDeleteSilerCtrlZGeriGetirir) {
+  {
+    OkuyucuDeposu depo(Yol());
+    depo.YerİmiEkle(
+        {36, 12, QStringLiteral("Yasin"), QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC)});
+    depo.NotuYaz({18, 10, QStringLiteral("Kehf\nikinci satır"), QDateTime::currentDateTimeUtc()});
+  }
+  OkumaPenceresi& p = Aç();
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  QTreeWidget* liste = O(p).Panel->Liste;
+  ASSERT_TRUE(liste->hasFocus());
+  EXPECT_EQ(PanelSatırları(p), (QStringList{QStringLiteral("Not: Kehf 18:10|Kehf"),
+                                            QStringLiteral("Yer imi: Yasin 36:12|Yasin")}));
+  liste->setCurrentItem(liste->topLevelItem(1));
+  QTest::keyClick(liste, Qt::Key_Return);
+  EXPECT_EQ(p.Sure(), 36);
+  EXPECT_EQ(p.Ayet(), 12);
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), "12") << "the main window follows";
+
+  metinler_ = {QStringLiteral("Kalp")};
+  QTest::keyClick(liste, Qt::Key_F2);
+  EXPECT_EQ(Depodaki().yerİmleri.value(0).ad, QStringLiteral("Kalp"));
+
+  liste->setCurrentItem(liste->topLevelItem(1));
+  QTest::keyClick(liste, Qt::Key_Delete);
+  liste->setCurrentItem(liste->topLevelItem(0));
+  QTest::keyClick(liste, Qt::Key_Delete);
+  EXPECT_TRUE(Depodaki().yerİmleri.isEmpty());
+  EXPECT_TRUE(Depodaki().notlar.isEmpty());
+  EXPECT_EQ(liste->topLevelItemCount(), 0);
+  QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  const OkuyucuVerisi geri = Depodaki();
+  ASSERT_EQ(geri.yerİmleri.size(), 1);
+  EXPECT_EQ(geri.yerİmleri[0].ad, QStringLiteral("Kalp"));
+  EXPECT_EQ(geri.yerİmleri[0].tarih, QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC))
+      << "brought back as it was";
+  ASSERT_EQ(geri.notlar.size(), 1);
+  EXPECT_EQ(geri.notlar[0].metin, QStringLiteral("Kehf\nikinci satır"));
+}
+
+TEST_F(OkuyucuİşaretleriTesti, NotİşaretliİpucundaVeAçılıncaAyetinAltında) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç(QStringLiteral("Kehf"), 10);
+  const QString not_ = QStringLiteral("Mağara arkadaşları.\nİkinci satır.");
+  metinler_ = {not_};
+  QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(Depodaki().notlar.size(), 1);
+  EXPECT_EQ(Depodaki().notlar[0].metin, not_);
+  EXPECT_EQ(O(p).İşaretler->Notlar().value(10), not_);
+
+  // The tooltip over the verse is its note.
+  const QRect yer = O(p).İşaretler->İşaretYeri(10);
+  ASSERT_FALSE(yer.isEmpty());
+  const QPoint üstü(p.Metin->viewport()->width() / 2, yer.center().y());
+  QHelpEvent ipucu(QEvent::ToolTip, üstü, p.Metin->viewport()->mapToGlobal(üstü));
+  QApplication::sendEvent(p.Metin->viewport(), &ipucu);
+  EXPECT_EQ(QToolTip::text(), not_);
+
+  // Opened, it stands under the verse: room is made below it, the next verse moves down.
+  const int sonrakiÖnce = AyetinGörünümdekiYeri(p, 11);
+  O(p).NotuAçKapat();
+  EXPECT_TRUE(O(p).İşaretler->AçıkNotlar().contains(10));
+  const int sonrakiSonra = AyetinGörünümdekiYeri(p, 11);
+  EXPECT_GT(sonrakiSonra - sonrakiÖnce, p.Metin->fontMetrics().height() * 2);
+  // The room is filled by the note's box, not left blank: it is drawn where the room was made.
+  const QImage görüntü = p.Metin->grab().toImage();
+  const QColor zemin = p.Metin->palette().color(QPalette::Base);
+  const QPoint köşe = p.Metin->viewport()->pos();
+  const int x = köşe.x() + qRound(p.Belge().belge->rootFrame()->frameFormat().leftMargin()) + 20;
+  int boyalı = 0;
+  for (int y = sonrakiÖnce; y < sonrakiSonra - 20; ++y)
+    boyalı += görüntü.pixelColor(x, köşe.y() + y) != zemin;
+  EXPECT_GT(boyalı, (sonrakiSonra - 20 - sonrakiÖnce) * 3 / 4);
+  O(p).NotuAçKapat();
+  EXPECT_EQ(AyetinGörünümdekiYeri(p, 11), sonrakiÖnce);
+
+  // An empty text removes the note.
+  metinler_ = {QString()};
+  QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(Depodaki().notlar.isEmpty());
+}
+
+TEST_F(OkuyucuİşaretleriTesti, HatimİlerlemesiDurumSatırındaCtrlRSayfaİşaretlerGeçmişHatimler) {
+  const QDate bugün = QDate::currentDate();
+  {
+    OkuyucuDeposu depo(Yol());
+    const qint64 eski = depo.HatimBaşlat(QDate(2025, 3, 1), QDate(2025, 3, 30));
+    for (int c = 1; c <= 30; ++c) depo.Okundu(eski, HatimParçası::Cüz, c, QDate(2025, 3, c));
+  }
+  OkumaPenceresi& p = Aç();
+  tarihler_ = {bugün.addDays(-13), bugün.addDays(16)};
+  O(p).HatmeBaşla();
+  OkuyucuVerisi veri = Depodaki();
+  ASSERT_EQ(veri.hatimler.size(), 2);
+  const qint64 kimlik = OkuyucuDeposu(Yol()).HatimleriOku().last().kimlik;
+  {
+    OkuyucuDeposu depo(Yol());
+    for (int c = 1; c <= 12; ++c) depo.Okundu(kimlik, HatimParçası::Cüz, c, bugün.addDays(c - 14));
+  }
+  O(p).Yenile();
+  // Ctrl+R marks the page at the top of the view: Yusuf 12:53 opens page 242 and cüz 13.
+  AnaPenceredeSeç(QStringLiteral("Yusuf"), 53);
+  QTest::keyClick(p.Metin, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_EQ(OkuyucuDeposu(Yol()).HatimleriOku().last().okunanSayfalar.keys(), QList<int>{242});
+  EXPECT_EQ(O(p).HatimDurumu->text(),
+            QStringLiteral("Hatim: 12 / 30 cüz · 242 / 604 sayfa · Bugün: 13., 14. cüz"));
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(O(p).Panel->HatimDurumu->text(), O(p).HatimDurumu->text());
+  ASSERT_EQ(O(p).GeçmişHatimlerMenüsü->actions().size(), 1);
+  EXPECT_EQ(O(p).GeçmişHatimlerMenüsü->actions()[0]->text(),
+            QStringLiteral("1 Mart 2025 – 30 Mart 2025"));
+}
+
+TEST_F(OkuyucuİşaretleriTesti, YerKaydırıldıkçaSaniyedeBirYazılırPencereOradaAçılır) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç(QStringLiteral("Yasin"), 1);
+  // Scrolled by hand to verse 12, then a little further within it.
+  QScrollBar* çubuk = p.Metin->verticalScrollBar();
+  const int yer12 = çubuk->value() + AyetinGörünümdekiYeri(p, 12);
+  çubuk->setValue(yer12 - 20);
+  çubuk->setValue(yer12 + 2);
+  EXPECT_NE(Depodaki().yer, (OkumaYeri{OkumaBirimi::Sure, 36, 36, 12})) << "not at once";
+  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer,
+                            (std::optional<OkumaYeri>({OkumaBirimi::Sure, 36, 36, 12})), 3000);
+  // The main window goes elsewhere; the window is closed and opened again.
+  QTest::keyClick(p.Metin, Qt::Key_W, Qt::ControlModifier);
+  QTRY_VERIFY(!form().OkumaPenceresiNesnesi());
+  AnaPenceredeSeç(QStringLiteral("Fatiha"), 3);
+  form().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+  QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
+  OkumaPenceresi* yeni = form().OkumaPenceresiNesnesi();
+  ASSERT_TRUE(yeni);
+  QTRY_COMPARE(yeni->Sure(), 36);
+  EXPECT_EQ(yeni->Ayet(), 12);
+  EXPECT_EQ(O(*yeni).ŞimdikiYer(), (OkumaYeri{OkumaBirimi::Sure, 36, 36, 12}));
+  EXPECT_EQ(form().AyetListesi->currentItem()->text(), "12");
+}
+
+TEST_F(OkuyucuİşaretleriTesti, MenüdenDışaVeİçeAktarBozukDosyaHiçbirŞeyDeğiştirmez) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 255);
+  metinler_ = {QStringLiteral("Kürsî")};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  dosya_ = ev_.filePath(QStringLiteral("disari.json"));
+  O(p).DışaAktarMenüsü->trigger();
+  const AktarımOkuması okuma = AktarımDosyasınıAç(dosya_);
+  ASSERT_TRUE(okuma.veri) << okuma.sorun.toStdString();
+  EXPECT_EQ(okuma.veri->yerİmleri.value(0).ad, QStringLiteral("Kürsî"));
+  EXPECT_TRUE(mesajlar_.back().metin.startsWith(QStringLiteral("Dışa aktarıldı: 1 yer imi")));
+
+  OkuyucuVerisi başka;
+  başka.yerİmleri = {{1, 1, {}, QDateTime::currentDateTimeUtc()},
+                     {2, 300, {}, QDateTime::currentDateTimeUtc()}};
+  dosya_ = ev_.filePath(QStringLiteral("kotu.json"));
+  ASSERT_TRUE(AktarımDosyasınıYaz(başka, dosya_).isEmpty());
+  O(p).İçeAktarMenüsü->trigger();
+  EXPECT_EQ(mesajlar_.back().simge, MesajSimgesi::Kritik);
+  EXPECT_TRUE(mesajlar_.back().metin.contains(QStringLiteral("Kur'an'da olmayan bir ayet: 2:300")))
+      << mesajlar_.back().metin.toStdString();
+  EXPECT_EQ(Depodaki().yerİmleri.size(), 1);
+
+  başka.yerİmleri.removeLast();
+  ASSERT_TRUE(AktarımDosyasınıYaz(başka, dosya_).isEmpty());
+  O(p).İçeAktarMenüsü->trigger();
+  EXPECT_EQ(mesajlar_.back().metin, QStringLiteral("Eklendi: 1 yer imi."));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_EQ(O(p).Panel->Liste->topLevelItemCount(), 2);
+}
+
+TEST_F(OkuyucuİşaretleriTesti, BozukDepoKenaraAlınırSonYedekSunulurPencereÇalışır) {
+  {
+    DepoAçılışı önceki = OkuyucuDeposunuAç(Yol(), QDateTime::currentDateTime().addDays(-2));
+    önceki.depo->YerİmiEkle({2, 255, QStringLiteral("yedekte"), QDateTime::currentDateTimeUtc()});
+    GünlükYedekAl(*önceki.depo, QDate::currentDate().addDays(-1));
+  }
+  ASSERT_EQ(Yedekler(Yol()).size(), 2);
+  QFile dosya(Yol());
+  ASSERT_TRUE(dosya.open(QIODevice::WriteOnly));
+  dosya.write("bozuk");
+  dosya.close();
+  yanıtlar_ = {MesajYanıtı::Evet};
+  OkumaPenceresi& p = Aç();
+  ASSERT_FALSE(mesajlar_.empty());
+  const Mesaj& mesaj = mesajlar_.front();
+  EXPECT_EQ(mesaj.düğmeler, MesajDüğmeleri::EvetHayır);
+  EXPECT_TRUE(mesaj.metin.contains(Yol())) << mesaj.metin.toStdString();
+  EXPECT_TRUE(mesaj.metin.contains(QStringLiteral("okuyucu-bozuk-"))) << mesaj.metin.toStdString();
+  EXPECT_EQ(
+      QDir(QFileInfo(Yol()).path()).entryList({QStringLiteral("okuyucu-bozuk-*.sqlite")}).size(),
+      1);
+  // The backup took the new store's place.
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().isEmpty());
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 255);
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  metinler_ = {QString()};
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 1);
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(Depodaki().yerİmleri.size(), 2);
+}
+
+TEST_F(OkuyucuİşaretleriTesti, DahaYeniSürümünDeposundaDeğişiklikMenüleriKapalı) {
+  {
+    OkuyucuDeposu depo(Yol());
+    depo.YerİmiEkle({1, 1, {}, QDateTime::currentDateTimeUtc()});
+  }
+  {
+    OkuyucuDeposu depo(Yol());  // folds the log in, so that the bytes below are the whole store
+  }
+  DoğrudanÇalıştır(Yol(), "PRAGMA user_version = 9");
+  OkumaPenceresi& p = Aç();
+  ASSERT_FALSE(mesajlar_.empty());
+  EXPECT_TRUE(mesajlar_.front().metin.contains(QStringLiteral("daha yeni bir sürümüyle")));
+  EXPECT_FALSE(O(p).YerİmiMenüsü->isEnabled());
+  EXPECT_FALSE(O(p).NotMenüsü->isEnabled());
+  AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(1)) << "still read";
+}
+
+// The window adds bookmarks while a terminal import runs: both land.
+TEST_F(OkuyucuİşaretleriTesti, PencereVeUçbirimdenİçeAktarmaAynıAndaİkisiDeKalır) {
+  OkuyucuVerisi gelen;
+  for (int i = 1; i <= 200; ++i)
+    gelen.yerİmleri.append({3, i, QStringLiteral("uçbirim"), QDateTime::currentDateTimeUtc()});
+  const QString dosya = ev_.filePath(QStringLiteral("gelen.json"));
+  ASSERT_TRUE(AktarımDosyasınıYaz(gelen, dosya).isEmpty());
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 1);
+  QProcess uçbirim;
+  QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+  ortam.insert(QStringLiteral("XDG_DATA_HOME"), ev_.path());
+  uçbirim.setProcessEnvironment(ortam);
+  for (int tur = 0; tur < 3; ++tur) {
+    uçbirim.start(QStringLiteral(SELVARAN_PROGRAMI), {QStringLiteral("--ice-aktar"), dosya});
+    ASSERT_TRUE(uçbirim.waitForStarted());
+    for (int ayet = 1 + tur * 10; ayet <= 10 + tur * 10; ++ayet) {
+      p.Göster(2, ayet);
+      metinler_ = {QString()};
+      QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+    }
+    ASSERT_TRUE(uçbirim.waitForFinished(60000));
+    EXPECT_EQ(uçbirim.exitCode(), 0) << uçbirim.readAllStandardError().toStdString();
+  }
+  const OkuyucuVerisi veri = Depodaki();
+  EXPECT_EQ(veri.yerİmleri.size(), 230);
+  EXPECT_TRUE(mesajlar_.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The window as a reader sees it with marks of all kinds and a hatim half done; the pictures go
+// to the test output for the release notes.
+TEST_F(OkuyucuİşaretleriTesti, PanelVeYarımHatimEkranı) {
+  const QDate bugün = QDate::currentDate();
+  {
+    OkuyucuDeposu depo(Yol());
+    const QDateTime t = QDateTime::currentDateTimeUtc().addDays(-3);
+    depo.YerİmiEkle({1, 1, QStringLiteral("Her gün"), t});
+    depo.YerİmiEkle({2, 255, QStringLiteral("Âyetü'l-Kürsî"), t.addDays(1)});
+    depo.YerİmiEkle({2, 286, {}, t.addDays(1)});
+    depo.YerİmiEkle({36, 1, QStringLiteral("Yasin"), t.addDays(2)});
+    depo.NotuYaz(
+        {2, 255, QStringLiteral("Kürsî: Allah'ın ilmi ve kudreti.\nSabah ve akşam okunur."), t});
+    depo.NotuYaz({2, 286, QStringLiteral("Bakara'nın son ayeti: dua."), t.addDays(2)});
+    depo.NotuYaz({18, 10, QStringLiteral("Ashab-ı Kehf'in duası."), t.addDays(2)});
+    const qint64 h = depo.HatimBaşlat(bugün.addDays(-15), bugün.addDays(14));
+    for (int c = 1; c <= 15; ++c) depo.Okundu(h, HatimParçası::Cüz, c, bugün.addDays(c - 16));
+    for (int s = 302; s <= 308; ++s) depo.Okundu(h, HatimParçası::Sayfa, s, bugün);
+  }
+  OkumaPenceresi& p = Aç(QSize(1100, 700));
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 255);
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  O(p).NotuAçKapat();
+  ASSERT_EQ(O(p).Panel->Liste->topLevelItemCount(), 7);
+  EXPECT_EQ(O(p).HatimDurumu->text(),
+            QStringLiteral("Hatim: 15 / 30 cüz · 308 / 604 sayfa · Bugün: 16. cüz"));
+  const QString klasör = QStringLiteral(SELVARAN_OKUYUCU_CIKTI);
+  QDir().mkpath(klasör);
+  EXPECT_TRUE(p.grab().save(klasör + QStringLiteral("/panel-yer-imleri-notlar.png")));
+  O(p).HatimMenüsü->popup(p.mapToGlobal(QPoint(100, 30)));
+  QTest::qWait(50);
+  QPixmap resim = p.grab();
+  {
+    QPainter boya(&resim);
+    boya.drawPixmap(O(p).HatimMenüsü->geometry().topLeft() - p.geometry().topLeft(),
+                    O(p).HatimMenüsü->grab());
+  }
+  O(p).HatimMenüsü->hide();
+  EXPECT_TRUE(resim.save(klasör + QStringLiteral("/hatim-yarim.png")));
+}
+
+}  // namespace
