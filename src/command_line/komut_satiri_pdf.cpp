@@ -5,6 +5,7 @@
 
 #include "goruntu_ayarlari.h"
 #include "okuma_baskisi.h"
+#include "okuma_gruplari.h"
 #include "okuma_icerigi.h"
 #include "pdf_istegi.h"
 #include "veri_oturumu.h"
@@ -38,7 +39,7 @@ OkumaSuresi Birimi(const Pdfİsteği& istek) {
     case PdfBirimi::Sure:
       break;
   }
-  return SureyiOku(istek.no, Türler(istek));
+  return SureyiGruplarıylaOku(istek.no, Türler(istek));
 }
 
 }  // namespace

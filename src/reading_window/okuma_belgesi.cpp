@@ -9,6 +9,7 @@
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
 #include "besmele.h"
+#include "okuma_gruplari.h"
 
 namespace {
 
@@ -125,6 +126,10 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   BesmeleParagraflarınıEkle(imleç, sure.besmele, düz, arapça, satırAralığı);
   sonuç.ayetler.reserve(sure.ayetler.size());
   for (const OkumaAyeti& ayet : sure.ayetler) {
+    if (ayet.metinler.isEmpty() && !ayet.gruptakiler.isEmpty()) {
+      sonuç.ayetler.append({ayet.no, -1, -1, {}});  // shown with its group
+      continue;
+    }
     QTextBlockFormat ilk;
     ilk.setTopMargin(std::round(satırAralığı));
     imleç.insertBlock(ilk);
@@ -138,11 +143,14 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
       if (!ilkMetin) {
         QTextBlockFormat sonraki;
         sonraki.setTopMargin(std::round(satırAralığı / 3));
-        sonraki.setIndent(numaraYazıldı ? 1 : 0);
+        sonraki.setIndent(numaraYazıldı && m.grupİlki == 0 ? 1 : 0);
         imleç.insertBlock(sonraki);
       }
       if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
-      if (!tanım.sağdanSola && !numaraYazıldı) {
+      if (!tanım.sağdanSola && m.grupİlki > 0) {
+        imleç.insertText(GrupNumarası(m.grupİlki, ayet.no) + QStringLiteral(". "), numara);
+        numaraYazıldı = true;
+      } else if (!tanım.sağdanSola && !numaraYazıldı) {
         imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
         numaraYazıldı = true;
       }
@@ -164,6 +172,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
     aralık.bitiş = imleç.position();
     sonuç.ayetler.append(std::move(aralık));
   }
+  GruptakiAyetleriYerleştir(sonuç.ayetler);
   return sonuç;
 }
 

@@ -1,5 +1,7 @@
 #include "okuma_bulma.h"
 
+#include "okuma_gruplari.h"
+
 QList<Eşleşme> GösterilenMetinlerdeBul(const OkumaSuresi& sure, const QList<AyetAralığı>& yerler,
                                        const QString& ifade) {
   QList<Eşleşme> sonuç;
@@ -31,9 +33,8 @@ int SonrakiEşleşme(int şimdiki, int toplam, bool ileri) {
 QString KaynaklıMetin(const OkumaSuresi& sure, int ilk, int son) {
   QStringList parçalar;
   for (int i = std::max(ilk, 0); i <= son && i < sure.ayetler.size(); ++i) {
-    QStringList satırlar{AyetKaynağı(sure.bilgi, sure.ayetler[i].no)};
-    for (const GösterilenMetin& m : sure.ayetler[i].metinler) satırlar << m.metin;
-    parçalar << satırlar.join(u'\n');
+    const QStringList satırlar = AyetinKaynaklıSatırları(sure, i, i == son);
+    if (!satırlar.isEmpty()) parçalar << satırlar.join(u'\n');
   }
   // A copy of the whole sura opens as the sura does.
   if (ilk <= 0 && son >= sure.ayetler.size() - 1 && !sure.besmele.isEmpty()) {

@@ -21,11 +21,13 @@ struct SureBilgisi {
 struct GösterilenMetin {
   MetinTürü tür;
   QString metin;
+  int grupİlki = 0;  // the text of verses grupİlki to this one, shown once; 0: this verse's own
 };
 
 struct OkumaAyeti {
   int no;
   QList<GösterilenMetin> metinler;  // the shown kinds that have a text for this verse
+  QList<MetinTürü> gruptakiler;     // kinds whose text stands with the group, on a later verse
 };
 
 struct EksikMetin {

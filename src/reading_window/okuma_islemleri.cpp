@@ -21,6 +21,7 @@
 #include "okuma_baskisi.h"
 #include "okuma_bulma.h"
 #include "okuma_gorunumu.h"
+#include "okuma_gruplari.h"
 #include "okuma_penceresi.h"
 #include "renk.h"
 #include "sure_basligi.h"
@@ -75,7 +76,7 @@ void OkumaPenceresi::Başlığıİşle() {
 
 void OkumaPenceresi::İçeriğiOku(int sure) {
   try {
-    içerik_ = SureyiOku(sure, türler_);
+    içerik_ = SureyiGruplarıylaOku(sure, türler_);
   } catch (const std::exception&) {
     // A damaged data file: the window stays, empty, rather than taking the program down.
     içerik_ = {};
