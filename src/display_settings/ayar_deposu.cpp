@@ -20,7 +20,7 @@ namespace {
 constexpr int EnKüçük = std::numeric_limits<int>::min();
 constexpr int EnBüyük = std::numeric_limits<int>::max();
 
-constexpr std::array<AyarTanımı, 15> Tablo{{
+constexpr std::array<AyarTanımı, 16> Tablo{{
     {"Sol", 0, EnKüçük, EnBüyük},
     {"Ust", 0, EnKüçük, EnBüyük},
     {"Siralama Sec", 1, 1, 2},
@@ -36,6 +36,7 @@ constexpr std::array<AyarTanımı, 15> Tablo{{
     {"Okuma Buyutulmus", 0, 0, 1},
     {"Okuma Boyutu", 2, 0, 4},
     {"Okuma Metinleri", 0, 0, 0},
+    {"Okuma Mushaf", 0, 0, 1},
 }};
 
 constexpr const char* Bölüm = "Ayarlar";

@@ -24,6 +24,7 @@ enum class Ayar {
   OkumaBüyütülmüş,
   OkumaBoyutu,
   OkumaMetinleri,
+  OkumaMushaf,  // the Mushaf view, 1 or 0
 };
 
 struct AyarTanımı {

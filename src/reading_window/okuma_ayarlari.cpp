@@ -75,6 +75,7 @@ OkumaDurumu OkumaDurumunuOku() {
     if (sıra >= 0) durum.boyutSırası = sıra;
   }
   durum.türler = MetindekiTürler(MetinOku(Ayar::OkumaMetinleri, QString()));
+  durum.mushaf = TamSayıOku(Ayar::OkumaMushaf) == 1;
   return durum;
 }
 
@@ -89,4 +90,5 @@ void OkumaDurumunuYaz(const OkumaDurumu& durum) {
   AyarıYaz(Ayar::OkumaBüyütülmüş, durum.büyütülmüş ? 1.0 : 0.0);
   if (durum.boyutSırası) AyarıYaz(Ayar::OkumaBoyutu, double(*durum.boyutSırası));
   AyarıYaz(Ayar::OkumaMetinleri, TürlerMetni(durum.türler));
+  AyarıYaz(Ayar::OkumaMushaf, durum.mushaf ? 1.0 : 0.0);
 }

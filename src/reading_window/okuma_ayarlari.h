@@ -30,6 +30,7 @@ struct OkumaDurumu {
   bool büyütülmüş = false;
   std::optional<int> boyutSırası;  // none: the display settings' size
   QList<MetinTürü> türler;
+  bool mushaf = false;  // the Mushaf view
 };
 
 OkumaDurumu OkumaDurumunuOku();

@@ -6,15 +6,19 @@
 #include "okuma_belgesi.h"
 #include "sure_baskisi.h"
 
-bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı) {
+bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı, bool mushaf) {
   if (yazıcı.docName().isEmpty()) yazıcı.setDocName(SureAdıBaşlığı(sure.bilgi.ad));
-  const OkumaBelgesi belge =
-      OkumaBelgesiKur(sure, {YazdırmaYazıTipi, BaskıPuntosu(okumaPuntosu), std::nullopt});
+  BelgeBiçimi biçim{YazdırmaYazıTipi, BaskıPuntosu(okumaPuntosu), std::nullopt, {}};
+  biçim.mushaf = mushaf;
+  const OkumaBelgesi belge = OkumaBelgesiKur(sure, biçim);
   QList<BelgeAralığı> ayetler;
-  for (const AyetAralığı& ayet : belge.ayetler) ayetler << BelgeAralığı{ayet.başlangıç, ayet.bitiş};
+  // The Mushaf's verses run on across the lines and the pages.
+  for (const AyetAralığı& ayet : belge.ayetler)
+    if (!mushaf) ayetler << BelgeAralığı{ayet.başlangıç, ayet.bitiş};
   return SureBelgesiniBas(*belge.belge, ayetler, yazıcı);
 }
 
-bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol) {
-  return PdfeYaz(yol, [&](QPrinter& yazıcı) { return SureyiBas(sure, okumaPuntosu, yazıcı); });
+bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol, bool mushaf) {
+  return PdfeYaz(yol,
+                 [&](QPrinter& yazıcı) { return SureyiBas(sure, okumaPuntosu, yazıcı, mushaf); });
 }

@@ -10,8 +10,9 @@
 class QPrinter;
 
 // Prints on yazıcı, named for the sura unless already named; false when the printer cannot be
-// painted on.
-bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı);
+// painted on.  mushaf: the Mushaf view's pages.
+bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı, bool mushaf = false);
 
 // The same pages into a PDF file.
-bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol);
+bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol,
+                   bool mushaf = false);

@@ -9,6 +9,7 @@
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
 #include "besmele.h"
+#include "mushaf_duzeni.h"
 #include "okuma_gruplari.h"
 
 namespace {
@@ -94,6 +95,7 @@ QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı) {
 }
 
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
+  if (biçim.mushaf) return MushafBelgesiKur(sure, biçim);
   OkumaBelgesi sonuç;
   sonuç.belge = std::make_unique<QTextDocument>();
   QTextDocument& belge = *sonuç.belge;

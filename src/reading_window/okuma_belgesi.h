@@ -38,6 +38,7 @@ struct BelgeBiçimi {
   double punto = 11;
   std::optional<AramaVurgusu> vurgu;
   QString arapçaYazıTipi;  // empty: ArapçaYazıTipi()
+  bool mushaf = false;     // the Mushaf view: the Arabic text running on (mushaf_duzeni.h)
 };
 
 // The Arabic text's size beside translations of the given size: a step larger, so that its

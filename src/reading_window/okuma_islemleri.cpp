@@ -17,6 +17,7 @@
 #include "acik_tenvin.h"
 #include "goruntu_ayarlari.h"
 #include "mesaj_kutusu.h"
+#include "mushaf_duzeni.h"
 #include "okuma_ayarlari.h"
 #include "okuma_baskisi.h"
 #include "okuma_bulma.h"
@@ -76,7 +77,7 @@ void OkumaPenceresi::Başlığıİşle() {
 
 void OkumaPenceresi::İçeriğiOku(int sure) {
   try {
-    içerik_ = SureyiGruplarıylaOku(sure, türler_);
+    içerik_ = SureyiGruplarıylaOku(sure, mushaf_ ? QList{MetinTürü::Arapça} : türler_);
   } catch (const std::exception&) {
     // A damaged data file: the window stays, empty, rather than taking the program down.
     içerik_ = {};
@@ -87,7 +88,9 @@ void OkumaPenceresi::İçeriğiOku(int sure) {
 void OkumaPenceresi::BelgeyiKur() {
   const QString yazıTipi =
       GörüntüAyarları.YazıTipiAdı.isEmpty() ? font().family() : GörüntüAyarları.YazıTipiAdı;
-  OkumaBelgesi yeni = OkumaBelgesiKur(içerik_, {yazıTipi, Punto(), vurgu_});
+  BelgeBiçimi biçim{yazıTipi, Punto(), vurgu_, {}};
+  biçim.mushaf = mushaf_;
+  OkumaBelgesi yeni = OkumaBelgesiKur(içerik_, biçim);
   // The marks hold cursors into the old document: they go before it does.
   Metin->setExtraSelections({});
   bulunanlar_.clear();
@@ -130,10 +133,9 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
   const int sıra = AyetSırası(belge_.ayetler, ayet);
   if (sıra < 0) return;
   if (üste) {
-    // The first verse comes with the heading above it.
-    const QTextBlock blok = belge_.belge->findBlock(belge_.ayetler[sıra].başlangıç);
-    const QRectF yer = belge_.belge->documentLayout()->blockBoundingRect(blok);
-    Metin->verticalScrollBar()->setValue(sıra == 0 ? 0 : qRound(yer.top()));
+    // The first verse comes with the heading above it; a verse of the Mushaf view by its line.
+    const double üst = SatırınÜstü(*belge_.belge, belge_.ayetler[sıra].başlangıç);
+    Metin->verticalScrollBar()->setValue(sıra == 0 ? 0 : qRound(üst));
   } else {
     QTextCursor imleç(belge_.belge.get());
     imleç.setPosition(belge_.ayetler[sıra].başlangıç);
@@ -145,7 +147,15 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
 void OkumaPenceresi::İşaretleriÇiz() {
   QList<QTextEdit::ExtraSelection> işaretler;
   const QColor zemin = Metin->palette().color(QPalette::Base);
-  if (const int sıra = AyetSırası(belge_.ayetler, ayet_); sıra >= 0) {
+  if (const int sıra = AyetSırası(belge_.ayetler, ayet_); sıra >= 0 && mushaf_) {
+    // A verse running on inside the paragraph: its own letters.
+    QTextEdit::ExtraSelection şimdiki;
+    şimdiki.cursor = QTextCursor(belge_.belge.get());
+    şimdiki.cursor.setPosition(belge_.ayetler[sıra].başlangıç);
+    şimdiki.cursor.setPosition(belge_.ayetler[sıra].bitiş, QTextCursor::KeepAnchor);
+    şimdiki.format.setBackground(zemin.darker(115));
+    işaretler << şimdiki;
+  } else if (sıra >= 0) {
     // One shade darker than the background, whatever colour the reader chose, across the
     // column: a mark a paragraph, as a full-width mark covers only its last line.
     const AyetAralığı& ayet = belge_.ayetler[sıra];
@@ -230,6 +240,15 @@ void OkumaPenceresi::TürüGöster(MetinTürü tür, bool göster) {
   AyetiİşaretLe(ayet_, true);
 }
 
+void OkumaPenceresi::MushafDüzeni(bool açık) {
+  for (QAction* öğe : TürMenüleri) öğe->setEnabled(!açık);
+  if (açık == mushaf_) return;
+  mushaf_ = açık;
+  İçeriğiOku(içerik_.bilgi.no);
+  BelgeyiKur();
+  AyetiİşaretLe(ayet_, true);
+}
+
 void OkumaPenceresi::Yakınlaştır(int adım) {
   const int yeni = YakınlaştırmaAdımı(BoyutSırası(), adım);
   if (yeni == BoyutSırası() && boyutSırası_) return;
@@ -299,7 +318,7 @@ void OkumaPenceresi::Yazdır() {
   if (!yazıcı) return;
   yazıcı->setDocName(SureAdıBaşlığı(içerik_.bilgi.ad));
   if (!yazdırmaSorusu()(*yazıcı, this)) return;
-  SureyiBas(içerik_, Punto(), *yazıcı);
+  SureyiBas(içerik_, Punto(), *yazıcı, mushaf_);
 }
 
 void OkumaPenceresi::PdfOlarakKaydet() {
@@ -307,7 +326,7 @@ void OkumaPenceresi::PdfOlarakKaydet() {
   QString yol = dosyaSorusu()(this, önerilen);
   if (yol.isEmpty()) return;
   if (!yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) yol += QStringLiteral(".pdf");
-  if (!SureyiPdfeYaz(içerik_, Punto(), yol)) {
+  if (!SureyiPdfeYaz(içerik_, Punto(), yol, mushaf_)) {
     MesajKutusunuOrtala();
     MesajKutusuGöster(
         MesajSimgesi::Kritik,

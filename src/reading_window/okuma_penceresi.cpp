@@ -64,6 +64,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   const OkumaDurumu durum = OkumaDurumunuOku();
   türler_ = durum.türler;
   boyutSırası_ = durum.boyutSırası;
+  mushaf_ = durum.mushaf;
 
   auto* merkez = new QWidget(this);
   auto* düzen = new QVBoxLayout(merkez);
@@ -139,6 +140,12 @@ void OkumaPenceresi::MenüleriKur() {
     connect(öğe, &QAction::toggled, this, [this, tür](bool açık) { TürüGöster(tür, açık); });
     TürMenüleri << öğe;
   }
+  // The Mushaf view shows the Arabic text alone: the kinds wait until it ends.
+  MushafDüzeniMenüsü = GörünümMenüsü->addAction(QStringLiteral("Mushaf düzeni"));
+  MushafDüzeniMenüsü->setCheckable(true);
+  MushafDüzeniMenüsü->setChecked(mushaf_);
+  for (QAction* öğe : TürMenüleri) öğe->setEnabled(!mushaf_);
+  connect(MushafDüzeniMenüsü, &QAction::toggled, this, [this](bool açık) { MushafDüzeni(açık); });
   GörünümMenüsü->addSeparator();
   BüyütMenüsü =
       GörünümMenüsü->addAction(QStringLiteral("&Büyüt"), this, [this] { Yakınlaştır(1); });
@@ -245,6 +252,7 @@ void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   durum.büyütülmüş = isMaximized() || (isFullScreen() && (windowState() & Qt::WindowMaximized));
   durum.boyutSırası = boyutSırası_;
   durum.türler = türler_;
+  durum.mushaf = mushaf_;
   OkumaDurumunuYaz(durum);
   olay->accept();
 }

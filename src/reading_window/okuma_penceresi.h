@@ -50,6 +50,8 @@ class OkumaPenceresi : public QMainWindow {
   int ŞimdikiBulunan() const { return şimdikiBulunan_; }
 
   void TürüGöster(MetinTürü tür, bool göster);  // at least one kind stays shown
+  void MushafDüzeni(bool açık);
+  bool MushafDüzeniAçık() const { return mushaf_; }
   void Yakınlaştır(int adım);
   void OlağanBoyut();
   void AyetAdımı(int yön);
@@ -82,6 +84,7 @@ class OkumaPenceresi : public QMainWindow {
   QMenu* GitMenüsü = nullptr;
   QMenu* SağMenü = nullptr;
   QList<QAction*> TürMenüleri;  // one a kind, in the kinds' order
+  QAction* MushafDüzeniMenüsü = nullptr;
   QAction* YazdırMenüsü = nullptr;
   QAction* PdfMenüsü = nullptr;
   QAction* WordeGönderMenüsü = nullptr;
@@ -126,6 +129,7 @@ class OkumaPenceresi : public QMainWindow {
   OkumaSuresi içerik_;
   OkumaBelgesi belge_;
   QList<MetinTürü> türler_;
+  bool mushaf_ = false;             // the Mushaf view: the Arabic text alone, running on
   std::optional<int> boyutSırası_;  // the zoom; none follows the display settings
   int görülenBoyut_ = -1;           // the display settings' size last applied
   std::optional<AramaVurgusu> vurgu_;

@@ -1,0 +1,81 @@
+#include "mushaf_duzeni.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
+
+#include "acik_tenvin.h"
+#include "besmele.h"
+
+namespace {
+
+QTextCharFormat Yazı(const QString& aile, double punto, bool kalın) {
+  QTextCharFormat yazı;
+  yazı.setFontFamilies({aile});
+  yazı.setFontPointSize(punto);
+  yazı.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
+  yazı.setForeground(Qt::black);
+  return yazı;
+}
+
+}  // namespace
+
+OkumaBelgesi MushafBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
+  OkumaBelgesi sonuç;
+  sonuç.belge = std::make_unique<QTextDocument>();
+  QTextDocument& belge = *sonuç.belge;
+  belge.setUndoRedoEnabled(false);
+  QFont varsayılan(biçim.yazıTipi);
+  varsayılan.setPointSizeF(biçim.punto);
+  belge.setDefaultFont(varsayılan);
+  const QString arapçaAile =
+      biçim.arapçaYazıTipi.isEmpty() ? ArapçaYazıTipi() : biçim.arapçaYazıTipi;
+  const QTextCharFormat arapça = Yazı(arapçaAile, ArapçaPuntosu(biçim.punto), false);
+  const double boşluk = std::round(biçim.punto * 0.9);
+
+  QTextCursor imleç(&belge);
+  QTextBlockFormat ortalı;
+  ortalı.setAlignment(Qt::AlignHCenter);
+  imleç.setBlockFormat(ortalı);
+  imleç.insertText(SureAdıBaşlığı(sure.bilgi.ad), Yazı(biçim.yazıTipi, biçim.punto * 1.5, true));
+  ArapçaAdıEkle(imleç, sure.bilgi, arapça);
+  QList<GösterilenMetin> besmele;
+  for (const GösterilenMetin& m : sure.besmele)
+    if (TürTanımı(m.tür).sağdanSola) besmele << m;
+  BesmeleParagraflarınıEkle(imleç, besmele, arapça, arapça, boşluk);
+
+  QTextBlockFormat mushaf;
+  mushaf.setLayoutDirection(Qt::RightToLeft);
+  mushaf.setAlignment(Qt::AlignJustify);
+  mushaf.setTopMargin(boşluk);
+  imleç.insertBlock(mushaf);
+  sonuç.ayetler.reserve(sure.ayetler.size());
+  for (const OkumaAyeti& ayet : sure.ayetler) {
+    if (!sonuç.ayetler.isEmpty()) imleç.insertText(QStringLiteral(" "), arapça);
+    AyetAralığı aralık{ayet.no, imleç.position(), 0, {}};
+    for (const GösterilenMetin& m : ayet.metinler) {
+      const MetinTürüTanımı& tanım = TürTanımı(m.tür);
+      if (!tanım.sağdanSola) continue;
+      aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
+      if (biçim.vurgu && biçim.vurgu->tür == m.tür)
+        for (const Eşleşme& e : tanım.eşleşmeler(m.metin, biçim.vurgu->ifade))
+          sonuç.arapçaVurgular.append({imleç.position() + e.başlangıç, e.uzunluk});
+      imleç.insertText(AçıkTenvinleÇiz(m.metin), arapça);
+    }
+    aralık.bitiş = imleç.position();
+    sonuç.ayetler.append(std::move(aralık));
+  }
+  return sonuç;
+}
+
+double SatırınÜstü(const QTextDocument& belge, int konum) {
+  const QTextBlock blok = belge.findBlock(konum);
+  const double üst = belge.documentLayout()->blockBoundingRect(blok).top();
+  const QTextLayout* düzen = blok.layout();
+  if (!düzen) return üst;
+  const QTextLine satır = düzen->lineForTextPosition(konum - blok.position());
+  return satır.isValid() ? üst + satır.y() : üst;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+// The Mushaf view: the Arabic text alone, the verses running on in justified right-to-left
+// lines, each closed by its end sign and number, the sura's heading and the Besmele centred
+// above them, as a printed Mushaf sets a page.
+
+#include "okuma_belgesi.h"
+
+class QTextDocument;
+
+// The sura's document in the Mushaf view; the verses' map as OkumaBelgesiKur gives it, each
+// verse's range inside the one paragraph.  Texts other than the Arabic are left out.
+OkumaBelgesi MushafBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
+
+// The top of the line that holds the document position, in document coordinates: a verse's
+// place whether it opens a paragraph or runs on inside one.
+double SatırınÜstü(const QTextDocument& belge, int konum);
