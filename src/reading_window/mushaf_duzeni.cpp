@@ -9,6 +9,7 @@
 
 #include "acik_tenvin.h"
 #include "besmele.h"
+#include "mushaf_yerleri.h"
 
 namespace {
 
@@ -47,14 +48,21 @@ OkumaBelgesi MushafBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçi
     if (TürTanımı(m.tür).sağdanSola) besmele << m;
   BesmeleParagraflarınıEkle(imleç, besmele, arapça, arapça, boşluk);
 
+  // A paragraph a page, as a Mushaf ends its page at a line's end: a single paragraph of a
+  // long sura would also be laid out whole at every change.
   QTextBlockFormat mushaf;
   mushaf.setLayoutDirection(Qt::RightToLeft);
   mushaf.setAlignment(Qt::AlignJustify);
   mushaf.setTopMargin(boşluk);
   imleç.insertBlock(mushaf);
+  QTextBlockFormat sonraki = mushaf;
+  sonraki.setTopMargin(0);
   sonuç.ayetler.reserve(sure.ayetler.size());
   for (const OkumaAyeti& ayet : sure.ayetler) {
-    if (!sonuç.ayetler.isEmpty()) imleç.insertText(QStringLiteral(" "), arapça);
+    if (!sonuç.ayetler.isEmpty() && sure.sayfaBaşları.contains(ayet.no))
+      imleç.insertBlock(sonraki);
+    else if (!sonuç.ayetler.isEmpty())
+      imleç.insertText(QStringLiteral(" "), arapça);
     AyetAralığı aralık{ayet.no, imleç.position(), 0, {}};
     for (const GösterilenMetin& m : ayet.metinler) {
       const MetinTürüTanımı& tanım = TürTanımı(m.tür);
@@ -69,6 +77,16 @@ OkumaBelgesi MushafBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçi
     sonuç.ayetler.append(std::move(aralık));
   }
   return sonuç;
+}
+
+void SayfaBaşlarınıEkle(OkumaSuresi& sure) {
+  const MushafYerleri yerler = MushafYerleriniOku();
+  int önceki = 0;
+  for (const OkumaAyeti& ayet : sure.ayetler) {
+    const int sayfa = yerler.BirimNo(Birim::Sayfa, {sure.bilgi.no, ayet.no});
+    if (sayfa != önceki && önceki != 0) sure.sayfaBaşları << ayet.no;
+    önceki = sayfa;
+  }
 }
 
 double SatırınÜstü(const QTextDocument& belge, int konum) {

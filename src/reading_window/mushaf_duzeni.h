@@ -9,8 +9,12 @@
 class QTextDocument;
 
 // The sura's document in the Mushaf view; the verses' map as OkumaBelgesiKur gives it, each
-// verse's range inside the one paragraph.  Texts other than the Arabic are left out.
+// verse's range inside its page's paragraph.  Texts other than the Arabic are left out.
 OkumaBelgesi MushafBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
+
+// The verses of the sura that open a page of the Medina Mushaf, from the open database: the
+// Mushaf view ends its paragraph where a page ends.
+void SayfaBaşlarınıEkle(OkumaSuresi& sure);
 
 // The top of the line that holds the document position, in document coordinates: a verse's
 // place whether it opens a paragraph or runs on inside one.

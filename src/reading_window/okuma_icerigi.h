@@ -40,6 +40,7 @@ struct OkumaSuresi {
   QList<OkumaAyeti> ayetler;       // in verse order
   QList<EksikMetin> eksikler;      // shown kinds some verse lacks
   QList<GösterilenMetin> besmele;  // above the first verse, in the kinds' order; may be none
+  QList<int> sayfaBaşları;         // verses opening a page of the Mushaf, for the Mushaf view
 };
 
 // The sura's verses from the texts of each shown kind (verse number to text): a verse stands

@@ -78,6 +78,7 @@ void OkumaPenceresi::Başlığıİşle() {
 void OkumaPenceresi::İçeriğiOku(int sure) {
   try {
     içerik_ = SureyiGruplarıylaOku(sure, mushaf_ ? QList{MetinTürü::Arapça} : türler_);
+    if (mushaf_) SayfaBaşlarınıEkle(içerik_);
   } catch (const std::exception&) {
     // A damaged data file: the window stays, empty, rather than taking the program down.
     içerik_ = {};

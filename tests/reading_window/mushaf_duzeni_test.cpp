@@ -37,11 +37,18 @@ TEST_F(MushafDüzeniTesti, AyetlerİkiYanaYaslıTekParagraftaNumaralarıİçinde
   const QTextDocument& belge = *p.Belge().belge;
   const auto& ayetler = p.Belge().ayetler;
   ASSERT_EQ(ayetler.size(), 286);
-  const QTextBlock paragraf = belge.findBlock(ayetler[0].başlangıç);
-  EXPECT_EQ(paragraf.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
-  EXPECT_EQ(paragraf.blockFormat().layoutDirection(), Qt::RightToLeft);
+  // A paragraph a page of the Medina Mushaf: Bakara fills pages 2 to 49, page 3 opens at 2:6.
+  const QList<int>& sayfaBaşları = p.İçerik().sayfaBaşları;
+  EXPECT_EQ(sayfaBaşları.size(), 47);
+  EXPECT_TRUE(sayfaBaşları.contains(6));
+  QList<QTextBlock> paragraflar{belge.findBlock(ayetler[0].başlangıç)};
   for (int i = 0; i < 286; ++i) {
-    EXPECT_EQ(belge.findBlock(ayetler[i].bitiş - 1), paragraf) << "verse " << i + 1 << " runs on";
+    if (i > 0 && sayfaBaşları.contains(i + 1)) {
+      EXPECT_EQ(belge.findBlock(ayetler[i].başlangıç), paragraflar.back().next()) << i + 1;
+      paragraflar << paragraflar.back().next();
+    }
+    EXPECT_EQ(belge.findBlock(ayetler[i].başlangıç), paragraflar.back()) << i + 1 << " runs on";
+    EXPECT_EQ(belge.findBlock(ayetler[i].bitiş - 1), paragraflar.back()) << i + 1 << " runs on";
     QTextCursor ayet(const_cast<QTextDocument*>(&belge));
     ayet.setPosition(ayetler[i].başlangıç);
     ayet.setPosition(ayetler[i].bitiş, QTextCursor::KeepAnchor);
@@ -58,16 +65,21 @@ TEST_F(MushafDüzeniTesti, AyetlerİkiYanaYaslıTekParagraftaNumaralarıİçinde
                                PaketMetinleri(3)[1][1] + u'\n'));
   EXPECT_EQ(belge.begin().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
             Qt::AlignHCenter);
-  // Every line but the paragraph's last reaches both edges.
-  QTextLayout* düzen = paragraf.layout();
-  ASSERT_GT(düzen->lineCount(), 20);
-  for (int i = 0; i + 1 < düzen->lineCount(); ++i) {
-    const QTextLine satır = düzen->lineAt(i);
-    QRectF mürekkep;
-    for (const QGlyphRun& koşu : satır.glyphRuns()) mürekkep |= koşu.boundingRect();
-    EXPECT_LT(mürekkep.left() - satır.x(), satır.width() * 0.03) << "line " << i;
-    EXPECT_GT(mürekkep.right() - satır.x(), satır.width() * 0.97) << "line " << i;
+  // Every line but a paragraph's last reaches both edges.
+  int satırlar = 0;
+  for (const QTextBlock& paragraf : paragraflar) {
+    EXPECT_EQ(paragraf.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+    EXPECT_EQ(paragraf.blockFormat().layoutDirection(), Qt::RightToLeft);
+    QTextLayout* düzen = paragraf.layout();
+    for (int i = 0; i + 1 < düzen->lineCount(); ++i, ++satırlar) {
+      const QTextLine satır = düzen->lineAt(i);
+      QRectF mürekkep;
+      for (const QGlyphRun& koşu : satır.glyphRuns()) mürekkep |= koşu.boundingRect();
+      EXPECT_LT(mürekkep.left() - satır.x(), satır.width() * 0.03) << "line " << i;
+      EXPECT_GT(mürekkep.right() - satır.x(), satır.width() * 0.97) << "line " << i;
+    }
   }
+  EXPECT_GT(satırlar, 100);
 }
 
 TEST_F(MushafDüzeniTesti, ŞimdikiAyetİşaretiİzlemeBulmaBüyütmeVeSaklama) {
@@ -102,7 +114,8 @@ TEST_F(MushafDüzeniTesti, ŞimdikiAyetİşaretiİzlemeBulmaBüyütmeVeSaklama) 
     EXPECT_GT(p.Punto(), önce);
     EXPECT_EQ(p.Belge().ayetler.size(), 286);
     EXPECT_EQ(p.Belge().belge->findBlock(p.Belge().ayetler[0].başlangıç),
-              p.Belge().belge->findBlock(p.Belge().ayetler[285].başlangıç));
+              p.Belge().belge->findBlock(p.Belge().ayetler[4].başlangıç))
+        << "still running on";
     QTest::keyClick(p.Metin, Qt::Key_W, Qt::ControlModifier);
   }
   EXPECT_EQ(AyarMetni(Ayar::OkumaMushaf), "1");
