@@ -25,19 +25,13 @@ QTextCharFormat Yazı(const QString& aile, double punto, bool kalın) {
 }  // namespace
 
 OkumaBelgesi MushafBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
-  OkumaBelgesi sonuç;
-  sonuç.belge = std::make_unique<QTextDocument>();
-  QTextDocument& belge = *sonuç.belge;
-  belge.setUndoRedoEnabled(false);
-  QFont varsayılan(biçim.yazıTipi);
-  varsayılan.setPointSizeF(biçim.punto);
-  belge.setDefaultFont(varsayılan);
+  OkumaBelgesi sonuç = BoşOkumaBelgesi(biçim);
+  QTextCursor imleç(sonuç.belge.get());
   const QString arapçaAile =
       biçim.arapçaYazıTipi.isEmpty() ? ArapçaYazıTipi() : biçim.arapçaYazıTipi;
   const QTextCharFormat arapça = Yazı(arapçaAile, ArapçaPuntosu(biçim.punto), false);
   const double boşluk = std::round(biçim.punto * 0.9);
 
-  QTextCursor imleç(&belge);
   QTextBlockFormat ortalı;
   ortalı.setAlignment(Qt::AlignHCenter);
   imleç.setBlockFormat(ortalı);

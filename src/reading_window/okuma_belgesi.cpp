@@ -96,13 +96,8 @@ QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı) {
 
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim) {
   if (biçim.mushaf) return MushafBelgesiKur(sure, biçim);
-  OkumaBelgesi sonuç;
-  sonuç.belge = std::make_unique<QTextDocument>();
+  OkumaBelgesi sonuç = BoşOkumaBelgesi(biçim);
   QTextDocument& belge = *sonuç.belge;
-  belge.setUndoRedoEnabled(false);
-  QFont varsayılan(biçim.yazıTipi);
-  varsayılan.setPointSizeF(biçim.punto);
-  belge.setDefaultFont(varsayılan);
 
   QTextCursor imleç(&belge);
   QTextBlockFormat ortalı;
@@ -175,6 +170,16 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
     sonuç.ayetler.append(std::move(aralık));
   }
   GruptakiAyetleriYerleştir(sonuç.ayetler);
+  return sonuç;
+}
+
+OkumaBelgesi BoşOkumaBelgesi(const BelgeBiçimi& biçim) {
+  OkumaBelgesi sonuç;
+  sonuç.belge = std::make_unique<QTextDocument>();
+  sonuç.belge->setUndoRedoEnabled(false);
+  QFont varsayılan(biçim.yazıTipi);
+  varsayılan.setPointSizeF(biçim.punto);
+  sonuç.belge->setDefaultFont(varsayılan);
   return sonuç;
 }
 

@@ -56,6 +56,8 @@ struct OkumaBelgesi {
 };
 
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
+// An empty document in the reading font and size, for a view to fill.
+OkumaBelgesi BoşOkumaBelgesi(const BelgeBiçimi& biçim);
 
 // The verse a document position falls in (index into ayetler), -1 before the first.
 int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum);
