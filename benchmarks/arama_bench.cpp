@@ -6,6 +6,7 @@
 #include "arapca_sorgular.h"
 #include "baglanti.h"
 #include "bellekteki_metinler.h"
+#include "bicimli_arama.h"
 #include "sorgular.h"
 #include "veri_oturumu.h"
 #include "yan_yana.h"
@@ -78,9 +79,8 @@ void suredeÖlç(benchmark::State& durum, int çeviri, const QString& ifade) {
 
 // Typed as on an Arabic keyboard, without marks: the Quran's spelling is found through the fold.
 const İfade Arapçaİfadeler[] = {
-    {"common", "الله"},
-    {"phrase", "رب العالمين"},
-    {"no_hit", "حاسوب"},
+    {"common", "الله"}, {"phrase", "رب العالمين"}, {"vocative", "يا أيها الذين آمنوا"},
+    {"short", "الا"},   {"no_hit", "حاسوب"},
 };
 
 void arapçaTümSurelerdeÖlç(benchmark::State& durum, const QString& ifade) {
@@ -93,7 +93,41 @@ void arapçaTümSurelerdeÖlç(benchmark::State& durum, const QString& ifade) {
       [&] { benchmark::DoNotOptimize(TabanArapçaTümSurelerde(ifade)); }, AramaHedefi);
 }
 
+// Word forms: a word typed in any form, and a phrase of two.
+const İfade Biçimliİfadeler[] = {
+    {"word", "kalp"},
+    {"common", "Allah"},
+    {"phrase", "büyük azap"},
+};
+
+[[gnu::noinline]] QList<int> biçimliTümSurelerde(const BiçimSözlüğü& sözlük, int çeviri,
+                                                 const QString& ifade) {
+  QList<int> ayetler;
+  for (const BulunanAyet& a : BiçimliAra(sözlük, çeviri, ifade)) ayetler << a.sure * 1000 + a.ayet;
+  return ayetler;
+}
+
+void biçimliÖlç(benchmark::State& durum, int çeviri, const QString& ifade) {
+  VeriOturumuAç();
+  BellektekiAyetler();
+  static const BiçimSözlüğü sözlük = BiçimSözlüğünüOku();
+  if (!aynıMı(durum, biçimliTümSurelerde(sözlük, çeviri, ifade),
+              TabanBiçimli(sözlük, çeviri, ifade)))
+    return;
+  YanYanaÖlç(
+      durum, [&] { benchmark::DoNotOptimize(biçimliTümSurelerde(sözlük, çeviri, ifade)); },
+      [&] { benchmark::DoNotOptimize(TabanBiçimli(sözlük, çeviri, ifade)); }, AramaHedefi);
+}
+
 const bool kayıtlı = [] {
+  for (int çeviri = 0; çeviri < 2; ++çeviri) {
+    for (const İfade& i : Biçimliİfadeler) {
+      const QString ifade = QString::fromUtf8(i.metin);
+      YanYanaKaydet(
+          ("word_forms_all_suras/translation" + std::to_string(çeviri + 1) + "/" + i.ad).c_str(),
+          [=](benchmark::State& d) { biçimliÖlç(d, çeviri, ifade); });
+    }
+  }
   for (const İfade& i : Arapçaİfadeler) {
     const QString ifade = QString::fromUtf8(i.metin);
     YanYanaKaydet((std::string("search_all_suras/arabic/") + i.ad).c_str(),

@@ -1,9 +1,11 @@
 #include "bellekteki_metinler.h"
 
+#include <QSet>
 #include <algorithm>
 
 #include "arapca_katlama.h"
 #include "baglanti.h"
+#include "kelime_bicimleri.h"
 #include "metin_karsilastirma.h"
 
 const std::vector<BellekAyeti>& BellektekiAyetler() {
@@ -52,16 +54,41 @@ const std::vector<QString>& BellektekiArapçaMetinler() {
 }
 
 QList<int> TabanArapçaTümSurelerde(const QString& ifade) {
-  const QString aranan = ArapçaKatla(ifade);
+  const ArapçaDesen aranan = ArapçaİfadeyiKatla(ifade);
   const auto& ayetler = BellektekiAyetler();
   const auto& metinler = BellektekiArapçaMetinler();
   QList<int> sureler;
-  QString katlanmış;
+  std::vector<ArapçaBirim> birimler;
   for (std::size_t i = 0; i < metinler.size(); ++i) {
     const int sure = ayetler[i].sure;
-    ArapçaKatla(metinler[i], katlanmış);
-    if (katlanmış.contains(aranan) && (sureler.isEmpty() || sureler.back() != sure))
+    ArapçaMetniKatla(metinler[i], birimler);
+    if (ArapçaİçeriyorMu(birimler, aranan) && (sureler.isEmpty() || sureler.back() != sure))
       sureler << sure;
   }
   return sureler;
+}
+
+QList<int> TabanBiçimli(const BiçimSözlüğü& sözlük, int çeviri, const QString& ifade) {
+  const QString aranan = Katla(ifade);
+  QList<QSet<QString>> kelimeler;
+  for (const KelimeYeri& k : Kelimeler(aranan)) {
+    const QStringList biçimler = sözlük.AynıKöktenBiçimler(aranan.mid(k.baş, k.son - k.baş));
+    kelimeler.append(QSet<QString>(biçimler.begin(), biçimler.end()));
+  }
+  QList<int> bulunan;
+  for (const BellekAyeti& a : BellektekiAyetler()) {
+    const QString metin = Katla(a.metin[çeviri]);
+    bool var = metin.contains(aranan);
+    const QList<KelimeYeri> yerler = Kelimeler(metin);
+    for (qsizetype w = 0; !var && !kelimeler.isEmpty() && w + kelimeler.size() <= yerler.size();
+         ++w) {
+      var = true;
+      for (qsizetype j = 0; j < kelimeler.size() && var; ++j) {
+        const KelimeYeri& k = yerler[w + j];
+        var = kelimeler[j].contains(metin.mid(k.baş, k.son - k.baş));
+      }
+    }
+    if (var) bulunan << a.sure * 1000 + a.ayet;
+  }
+  return bulunan;
 }

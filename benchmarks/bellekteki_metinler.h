@@ -25,3 +25,8 @@ QList<int> TabanTümSurelerde(int çeviri, const QString& ifade);
 QList<int> TabanSurede(int çeviri, const QString& ifade, int sure);
 // The distinct suras whose Arabic text contains ifade under the Arabic fold, in Quran order.
 QList<int> TabanArapçaTümSurelerde(const QString& ifade);
+
+class BiçimSözlüğü;
+// The verses (sura * 1000 + verse) of translation çeviri holding ifade with word forms: each
+// text folded and cut into words, every word looked up in the forms of the phrase's words.
+QList<int> TabanBiçimli(const BiçimSözlüğü& sözlük, int çeviri, const QString& ifade);

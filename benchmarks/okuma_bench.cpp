@@ -1,7 +1,8 @@
 // The reading window: opening it on the longest sura with its two translations, with the Arabic
 // text too (the Besmele and the grouped verses with it) and in the Mushaf view, until its first
 // screen is painted, beside a bare QTextDocument holding the same text laid out at the same
-// width; changing the sura; a verse jump; a zoom step.
+// width, and beside opening a three-verse sura; changing the sura; a verse jump; a zoom step; a
+// change of colours.
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "goruntu_ayarlari.h"
+#include "okuma_boyutu.h"
 #include "okuma_gorunumu.h"
 #include "okuma_penceresi.h"
 #include "veri_oturumu.h"
@@ -19,6 +21,7 @@
 namespace {
 
 constexpr int Bakara = 2;
+constexpr int Kevser = 108;  // three verses
 const QSize PencereBoyutu(1200, 800);
 
 void gösterilinceyeKadar(QWidget& pencere) {
@@ -93,19 +96,22 @@ void düzArapçalıBelge(const OkumaSuresi& sure, double genişlik, double punto
   benchmark::DoNotOptimize(belge.documentLayout()->documentSize());
 }
 
+// As the main window opens it, on the sura with the Arabic text shown: shown first, then told
+// of its sura, until the first screen is painted.
+void arapçaylaAç(std::unique_ptr<OkumaPenceresi>& pencere, int sure) {
+  pencere = std::make_unique<OkumaPenceresi>();
+  pencere->resize(PencereBoyutu);
+  pencere->TürüGöster(MetinTürü::Arapça, true);
+  pencere->show();
+  pencere->Göster(sure, 1);
+  gösterilinceyeKadar(*pencere);
+}
+
 // Opening on Bakara with the Arabic text shown, until the first screen is painted.
 void arapçalıAçılışıÖlç(benchmark::State& durum) {
   hazırlan();
   std::unique_ptr<OkumaPenceresi> pencere;
-  const auto aç = [&] {
-    // As the main window opens it: shown first, then told of its sura.
-    pencere = std::make_unique<OkumaPenceresi>();
-    pencere->resize(PencereBoyutu);
-    pencere->TürüGöster(MetinTürü::Arapça, true);
-    pencere->show();
-    pencere->Göster(Bakara, 1);
-    gösterilinceyeKadar(*pencere);
-  };
+  const auto aç = [&] { arapçaylaAç(pencere, Bakara); };
   aç();
   if (pencere->Belge().ayetler.size() != 286 ||
       pencere->Belge().ayetler[0].metinler.front().tür != MetinTürü::Arapça) {
@@ -116,9 +122,23 @@ void arapçalıAçılışıÖlç(benchmark::State& durum) {
   const double genişlik = pencere->Metin->viewport()->width();
   const double punto = pencere->Punto();
   YanYanaÖlç(
-      durum, aç, [&] { düzArapçalıBelge(sure, genişlik, punto); }, ZamanHedefi{2, 100},
+      durum, aç, [&] { düzArapçalıBelge(sure, genişlik, punto); }, SüreHedefi(40),
       [&] { pencere.reset(); });
   pencere.reset();
+}
+
+// A longer sura must not open slower in proportion: Bakara's 286 verses beside Kevser's three.
+void uzunSureAçılışınıÖlç(benchmark::State& durum) {
+  hazırlan();
+  std::unique_ptr<OkumaPenceresi> uzun;
+  std::unique_ptr<OkumaPenceresi> kısa;
+  YanYanaÖlç(
+      durum, [&] { arapçaylaAç(uzun, Bakara); }, [&] { arapçaylaAç(kısa, Kevser); },
+      OranHedefi(1.5),
+      [&] {
+        uzun.reset();
+        kısa.reset();
+      });
 }
 
 // The Arabic text as bare justified right-to-left paragraphs, a page each, as the Mushaf view
@@ -194,8 +214,8 @@ void sureDeğişiminiÖlç(benchmark::State& durum) {
   göster(Bakara);
   YanYanaÖlç(
       durum, [&] { göster(3); },
-      [&] { benchmark::DoNotOptimize(SureyiOku(3, p.Türler()).ayetler.size()); },
-      ZamanHedefi{0, 100}, [&] { göster(Bakara); });
+      [&] { benchmark::DoNotOptimize(SureyiOku(3, p.Türler()).ayetler.size()); }, SüreHedefi(40),
+      [&] { göster(Bakara); });
 }
 
 void ayetAtlamasınıÖlç(benchmark::State& durum) {
@@ -222,19 +242,39 @@ void yakınlaştırmayıÖlç(benchmark::State& durum) {
     QCoreApplication::processEvents();
   };
   YanYanaÖlç(
-      durum, adım, [&] { düzBelge(metin, genişlik, p.Punto()); }, ZamanHedefi{0, 100},
-      [&] { yön = p.BoyutSırası() >= BoyutSayısı - 1 ? -1
-                  : p.BoyutSırası() == 0             ? 1
-                                                     : yön; });
+      durum, adım, [&] { düzBelge(metin, genişlik, p.Punto()); }, SüreHedefi(40),
+      [&] {
+        yön = p.Punto() >= EnBüyükOkumaPuntosu ? -1 : p.Punto() <= EnKüçükOkumaPuntosu ? 1 : yön;
+      });
+  p.OlağanBoyut();
+}
+
+// Night and light in turn on Bakara, painted, beside the same text as a bare document.
+void temaDeğişiminiÖlç(benchmark::State& durum) {
+  OkumaPenceresi& p = açıkPencere();
+  p.Göster(Bakara, 1);
+  const QString metin = p.Belge().belge->toPlainText();
+  const double genişlik = p.Metin->viewport()->width();
+  bool gece = false;
+  const auto değiştir = [&] {
+    gece = !gece;
+    p.TemayıSeç(gece ? OkumaTeması::Gece : OkumaTeması::Açık);
+    QCoreApplication::processEvents();
+  };
+  YanYanaÖlç(
+      durum, değiştir, [&] { düzBelge(metin, genişlik, p.Punto()); }, SüreHedefi(40));
+  p.TemayıSeç(OkumaTeması::Açık);
 }
 
 const bool kayıtlı = [] {
   YanYanaKaydet("reading_window_opening_bakara", açılışıÖlç);
   YanYanaKaydet("reading_window_opening_bakara_arabic", arapçalıAçılışıÖlç);
+  YanYanaKaydet("reading_window_opening_bakara_vs_three_verses", uzunSureAçılışınıÖlç);
   YanYanaKaydet("reading_window_opening_bakara_mushaf", mushafAçılışınıÖlç);
   YanYanaKaydet("reading_window_sura_change", sureDeğişiminiÖlç);
   YanYanaKaydet("reading_window_verse_jump", ayetAtlamasınıÖlç);
   YanYanaKaydet("reading_window_zoom_step", yakınlaştırmayıÖlç);
+  YanYanaKaydet("reading_window_theme_change", temaDeğişiminiÖlç);
   return true;
 }();
 

@@ -70,7 +70,7 @@ class Raportör : public benchmark::ConsoleReporter {
     switch (s.tür) {
       case Tür::Oran:
         tuttu = oran <= s.hedef;
-        std::snprintf(hedef, sizeof hedef, "<= %.0fx", s.hedef);
+        std::snprintf(hedef, sizeof hedef, "<= %gx", s.hedef);
         break;
       case Tür::Süre:
         tuttu = s.figür <= s.hedef;

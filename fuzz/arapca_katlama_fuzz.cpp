@@ -1,7 +1,7 @@
-// The Arabic fold and its positions on any text: every character's range lies inside the text,
-// the ranges run in order without overlapping, the folded text has no blank at its ends and no
-// two blanks together, folding again changes nothing, and every match marks a stretch of the
-// original text that folds back to exactly the phrase.
+// The Arabic fold and its positions on any text: every unit's range lies inside the text, the
+// ranges run in order without overlapping, no blank unit stands at the ends or beside another,
+// a folded phrase has no blank at its ends, and every match marks a stretch of the original
+// text in which the phrase is found again.
 // Input: phrase, a 0xFF byte, text (no 0xFF: the whole input is the text and its first word
 // the phrase).
 
@@ -17,30 +17,30 @@ QString ayrıntı(const QString& metin, const QString& ifade) {
 }
 
 void katlamayıDenetle(const QString& metin) {
-  const ArapçaKatlama k = ArapçaKatlaKonumlu(metin);
-  if (k.baş.size() != k.metin.size() || k.son.size() != k.metin.size())
-    Bulgu("konum sayısı katlanmış metne eşit değil", metin);
-  for (qsizetype i = 0; i < k.metin.size(); ++i) {
-    if (k.baş[i] < 0 || k.baş[i] >= k.son[i] || k.son[i] > metin.size())
+  std::vector<ArapçaBirim> b;
+  ArapçaMetniKatla(metin, b);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (b[i].baş < 0 || b[i].baş >= b[i].son || b[i].son > metin.size())
       Bulgu("konum metnin dışında ya da boş", metin);
-    if (i > 0 && k.son[i - 1] > k.baş[i]) Bulgu("konumlar sırayla gitmiyor", metin);
+    if (i > 0 && b[i - 1].son > b[i].baş) Bulgu("konumlar sırayla gitmiyor", metin);
+    const bool boşluk = b[i].tür == BirimTürü::Boşluk;
+    if (boşluk && (i == 0 || i + 1 == b.size() || b[i - 1].tür == BirimTürü::Boşluk))
+      Bulgu("boşluk birimi uçta ya da başka bir boşluğun yanında", metin);
   }
-  if (ArapçaKatla(metin) != k.metin) Bulgu("iki katlama ayrı sonuç verdi", metin);
-  if (k.metin.startsWith(u' ') || k.metin.endsWith(u' ') || k.metin.contains(u"  "))
-    Bulgu("boşluklar tek boşluğa inmedi", metin);
-  if (ArapçaKatla(k.metin) != k.metin) Bulgu("katlanmış metin yeniden katlanınca değişti", metin);
+  const QString h = ArapçaİfadeyiKatla(metin).harfler;
+  if (h.startsWith(u' ') || h.endsWith(u' ') || h.contains(u"  "))
+    Bulgu("ifadenin boşlukları tek boşluğa inmedi", metin);
 }
 
 void aralıklarıDenetle(const QString& metin, const QString& ifade) {
-  const QString aranan = ArapçaKatla(ifade);
   int önceki = -1;
   for (const auto& [baş, uzunluk] : ArapçaGeçtiğiAralıklar(metin, ifade)) {
     if (baş < 0 || uzunluk <= 0 || baş + uzunluk > metin.size())
       Bulgu("bulunan aralık metnin dışında", ayrıntı(metin, ifade));
     if (baş <= önceki) Bulgu("bulunan aralıklar sırayla gitmiyor", ayrıntı(metin, ifade));
     önceki = baş;
-    if (ArapçaKatla(QStringView(metin).mid(baş, uzunluk)) != aranan)
-      Bulgu("işaretlenen yer ifadeye katlanmıyor", ayrıntı(metin, ifade));
+    if (ArapçaGeçtiğiAralıklar(metin.mid(baş, uzunluk), ifade).isEmpty())
+      Bulgu("işaretlenen yerde ifade yeniden bulunmuyor", ayrıntı(metin, ifade));
   }
 }
 

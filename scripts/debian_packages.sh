@@ -20,7 +20,7 @@ list_only=false
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libsqlite3-dev libsodium-dev libfontconfig-dev
-  librsvg2-bin fonts-hosny-amiri
+  librsvg2-bin fonts-hosny-amiri qt6-translations-l10n
 )
 test_packages=(
   libgtest-dev libgmock-dev
@@ -28,6 +28,7 @@ test_packages=(
   weston qt6-wayland
   cups-daemon cups-client poppler-utils
   desktop-file-utils appstream lintian man-db
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 bench_packages=(libbenchmark-dev)
 fuzz_packages=(clang libclang-rt-14-dev)

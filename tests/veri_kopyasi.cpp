@@ -26,3 +26,16 @@ VeriKopyası::VeriKopyası() : dizin_(std::make_unique<QTemporaryDir>()) {
 }
 
 QString VeriKopyası::klasör() const { return dizin_->path() + "/"; }
+
+QString VeriKopyası::ProgramıKopyala(const QString& program) const {
+  const QString kopya = yol(QStringLiteral("selvaran"));
+  if (!QFile::copy(program, kopya)) throw std::runtime_error("cannot copy the program");
+  QFile::setPermissions(kopya, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return kopya;
+}
+
+QString ProgramınKopyası(const QString& program) {
+  static const VeriKopyası veri;
+  static const QString kopya = veri.ProgramıKopyala(program);
+  return kopya;
+}

@@ -9,6 +9,7 @@
 #include "ana_form.h"
 #include "ayar_deposu.h"
 #include "baslatma_kipi.h"
+#include "cikti_denetimi.h"
 #include "depo_acilisi.h"
 #include "giris_modulu.h"
 #include "kapanis_sinyalleri.h"
@@ -16,6 +17,7 @@
 #include "komut_satiri_pdf.h"
 #include "okuyucu_komutu.h"
 #include "pdf_istegi.h"
+#include "qt_cevirisi.h"
 #include "surec.h"
 #include "tek_kopya.h"
 #include "word_aktarimi.h"
@@ -27,7 +29,8 @@ int KomutSatırındanAra(int argc, char** argv) {
   QCoreApplication uygulama(argc, argv);
   QTextStream çıktı(stdout);
   QTextStream hata(stderr);
-  return KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata);
+  return ÇıktıyıBitir(çıktı, hata,
+                      KomutSatırıAra(QCoreApplication::arguments().mid(1), çıktı, hata));
 }
 
 // `selvaran --disa-aktar`, `--ice-aktar` and `--yer-imleri` work on the reader's own store.
@@ -35,7 +38,9 @@ int OkuyucuVerisiKomutu(int argc, char** argv) {
   QCoreApplication uygulama(argc, argv);
   QTextStream çıktı(stdout);
   QTextStream hata(stderr);
-  return OkuyucuKomutu(QCoreApplication::arguments().mid(1), çıktı, hata, OkuyucuDeposuYolu());
+  return ÇıktıyıBitir(
+      çıktı, hata,
+      OkuyucuKomutu(QCoreApplication::arguments().mid(1), çıktı, hata, OkuyucuDeposuYolu()));
 }
 
 // `selvaran --pdf ...` lays the pages out with the fonts and writes them; it shows nothing, so
@@ -78,9 +83,10 @@ int main(int argc, char** argv) {
   if (başlatma.kip != BaşlatmaKipi::Pencere) {
     QTextStream çıktı(stdout);
     QTextStream hata(stderr);
-    return KullanımıYaz(başlatma, çıktı, hata);
+    return ÇıktıyıBitir(çıktı, hata, KullanımıYaz(başlatma, çıktı, hata));
   }
   QApplication uygulama(argc, argv);
+  QtÇevirileriniYükle();
   SimgeyiKur();
   KapanışSinyalleriniYakala(OturumSonundaKapat);
   EskiAktarımlarıSil(QDateTime::currentDateTime());

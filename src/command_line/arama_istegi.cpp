@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include "arapca_katlama.h"
+#include "kuran_sayilari.h"
 #include "rakamli_sayi.h"
 
 namespace {
@@ -25,8 +27,10 @@ std::optional<QString> DeğeriKoy(Aramaİsteği& istek, const QString& seçenek,
     istek.çeviri = çeviri - 1;
   } else {
     const int sure = RakamlıSayı(değer);
-    if (sure < 1 || sure > 114)
-      return QStringLiteral("Sure numarası 1 ile 114 arasında olmalı: ") + değer;
+    if (sure < 1 || sure > SureSayısı)
+      return QStringLiteral("Sure numarası 1 ile %1 arasında olmalı: %2")
+          .arg(SureSayısı)
+          .arg(değer);
     istek.sure = sure;
   }
   return std::nullopt;
@@ -47,10 +51,10 @@ std::optional<QString> NeYazılacağıSorunu(const QSet<QString>& verilen) {
 }  // namespace
 
 std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata) {
-  static const QStringList seçenekler{QStringLiteral("--ara"),    QStringLiteral("--ayet"),
-                                      QStringLiteral("--ceviri"), QStringLiteral("--sure"),
-                                      QStringLiteral("--arapca"), QStringLiteral("--cuz"),
-                                      QStringLiteral("--sayfa"),  QStringLiteral("--yer")};
+  static const QStringList seçenekler{
+      QStringLiteral("--ara"),   QStringLiteral("--ayet"),   QStringLiteral("--ceviri"),
+      QStringLiteral("--sure"),  QStringLiteral("--arapca"), QStringLiteral("--cuz"),
+      QStringLiteral("--sayfa"), QStringLiteral("--yer"),    QStringLiteral("--bicimler")};
   Aramaİsteği istek;
   QSet<QString> verilen;
   for (qsizetype i = 0; i < args.size(); i += 2) {  // an option and its value
@@ -63,9 +67,11 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
       hata = seçenek + QStringLiteral(" birden çok kez verildi.");
       return std::nullopt;
     }
-    if (seçenek == u"--arapca" || seçenek == u"--yer") {
+    if (seçenek == u"--arapca" || seçenek == u"--yer" || seçenek == u"--bicimler") {
       verilen.insert(seçenek);
-      (seçenek == u"--yer" ? istek.yer : istek.arapça) = true;
+      (seçenek == u"--yer"      ? istek.yer
+       : seçenek == u"--arapca" ? istek.arapça
+                                : istek.biçimler) = true;
       --i;  // it has no value: the next argument is an option again
       continue;
     }
@@ -94,6 +100,20 @@ std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString
   if (istek.arapça && verilen.contains(QStringLiteral("--ceviri"))) {
     hata = QStringLiteral("--arapca ile --ceviri birlikte verilemez.");
     return std::nullopt;
+  }
+  if (istek.biçimler && !ara) {
+    hata = QStringLiteral("--bicimler yalnızca --ara ile verilir.");
+    return std::nullopt;
+  }
+  // An Arabic phrase searches the Arabic text: a translation or word forms would be ignored.
+  if (ara && İfadeTürünüBul(istek.ifade) != İfadeTürü::Türkçe) {
+    for (const char* seçenek : {"--ceviri", "--bicimler"}) {
+      if (verilen.contains(QLatin1String(seçenek))) {
+        hata = QStringLiteral("Arapça harflerle yazılan ifade Arapça metinde aranır; ") +
+               QLatin1String(seçenek) + QStringLiteral(" verilmez.");
+        return std::nullopt;
+      }
+    }
   }
   if (!ara && verilen.contains(QStringLiteral("--sure"))) {
     hata = QStringLiteral("--sure yalnızca --ara ile verilir; sureyi AYET içinde yazın.");

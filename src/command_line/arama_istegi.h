@@ -15,6 +15,7 @@ struct Aramaİsteği {
   int sure = 0;                       // 0: all suras
   std::optional<AyetReferansı> ayet;  // set: print these verses instead of searching
   bool arapça = false;                // the verses' Arabic text instead of a translation
+  bool biçimler = false;              // every form of the phrase's words
   std::optional<Birim> birim;         // --cuz or --sayfa: print that unit's verses
   QString birimNo;                    // as written; its range is the data's
   bool yer = false;                   // --yer: the verses' cüz and page instead of their text
@@ -22,16 +23,19 @@ struct Aramaİsteği {
 
 // The terminal usage, printed by --yardim and after a wrong argument.
 inline const char* const AramaKullanımı =
-    R"(Kullanım: selvaran --ara İFADE [--ceviri 1|2] [--sure N]
+    R"(Kullanım: selvaran --ara İFADE [--bicimler] [--ceviri 1|2] [--sure N]
           selvaran --ayet AYET [--ceviri 1|2 | --arapca | --yer]
           selvaran --cuz N | --sayfa N [--ceviri 1|2 | --arapca]
           selvaran --yardim | --surum
 
   --ara İFADE    İfadenin geçtiği ayetleri yazar (en az 2 harf). Büyük küçük harf,
                  şapkalı harfler (â, î, û) ve kesme işaretleri ayırt edilmez.
-                 Arapça harflerle yazılan ifade Arapça metinde aranır; harekeler,
-                 elif ve hemze sayılmaz ("رب العالمين" ٱلۡعَٰلَمِينَ yazılışını da bulur)
+                 Arapça harflerle yazılan ifade Arapça metinde aranır; harekeler ve
+                 hemze sayılmaz, günümüz yazılışı Kuran'ın yazılışını bulur
+                 ("يا أيها الذين آمنوا" يَٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُوٓاْ yazılışını da bulur)
                  ve satırlara ayetin Arapça metni yazılır.
+  --bicimler     --ara ile: kelimeleri bütün biçimleriyle arar ("kalp" kalbi,
+                 kalplerini, kalbleri yazılışlarını da bulur).
   --ayet AYET    Ayetleri yazar. AYET: 2:255 (bir ayet), 2:255-257 (ayet aralığı),
                  112 (bütün sure). Numara yerine sure adı da olur: Bakara:255,
                  bakara, İhlas; tek bir sureye uyan ilk harfler yeter.
@@ -46,8 +50,9 @@ inline const char* const AramaKullanımı =
   --surum        Programın sürümünü yazar (--version de olur).
 
 Her ayet bir satırdır: sure|ayet|metin. Çıkış kodu 0: yazıldı, 1: ifade bulunamadı,
-2: yanlış kullanım ya da kullanılamayan veritabanı. Argümansız başlatılan program
-penceresini açar; Qt'nin kendi seçenekleri (-platform, -style ...) pencereyle geçerlidir.)";
+2: yanlış kullanım, kullanılamayan veritabanı ya da yazılamayan çıktı. Argümansız
+başlatılan program penceresini açar; Qt'nin kendi seçenekleri (-platform, -style ...)
+pencereyle geçerlidir.)";
 
 // The request, or nothing with a Turkish message in hata.
 std::optional<Aramaİsteği> AramaİsteğiniOku(const QStringList& args, QString& hata);

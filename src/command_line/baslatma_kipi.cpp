@@ -5,6 +5,7 @@
 #include <array>
 
 #include "arama_istegi.h"
+#include "cikis_kodlari.h"
 #include "okuyucu_komutu.h"
 
 namespace {
@@ -112,9 +113,9 @@ int KullanımıYaz(const Başlatma& başlatma, QTextStream& out, QTextStream& er
     else
       out << SürümMetni() << u'\n';
     out.flush();
-    return 0;
+    return ÇıkışTamam;
   }
   err << başlatma.sorun << u'\n' << TümKullanım();
   err.flush();
-  return 2;
+  return ÇıkışKullanılamaz;
 }

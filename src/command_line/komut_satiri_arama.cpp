@@ -1,4 +1,5 @@
 #include "komut_satiri_arama.h"
+#include "cikis_kodlari.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -7,6 +8,7 @@
 #include "arapca_katlama.h"
 #include "arapca_sorgular.h"
 #include "baglanti.h"
+#include "bicimli_arama.h"
 #include "komut_satiri_ayet.h"
 #include "komut_satiri_birim.h"
 #include "sorgular.h"
@@ -14,10 +16,6 @@
 #include "veri_oturumu.h"
 
 namespace {
-
-constexpr int Bulundu = 0;
-constexpr int Bulunamadı = 1;
-constexpr int Kullanılamaz = 2;
 
 // Writes a set's rows as sura|verse|text; returns how many.
 int Yaz(KayıtKümesi& ayetler, const QString& alan, QTextStream& out) {
@@ -30,9 +28,14 @@ int Yaz(KayıtKümesi& ayetler, const QString& alan, QTextStream& out) {
 // The two searches of the windows: in one sura, or the found suras and each one's hits.  A
 // phrase in Arabic letters prints the verses' Arabic text.
 int Ara(const Aramaİsteği& istek, QTextStream& out) {
-  const QString alan = İfadeTürünüBul(istek.ifade) == İfadeTürü::Arapça
-                           ? QString::fromLatin1(ArapçaMetinAlanı)
-                           : ÇeviriAlanı(istek.çeviri);
+  if (istek.biçimler) {
+    const auto bulunan = BiçimliAra(BiçimSözlüğünüOku(), istek.çeviri, istek.ifade, istek.sure);
+    for (const BulunanAyet& a : bulunan)
+      out << a.sure << u'|' << a.ayet << u'|' << a.metin << u'\n';
+    return static_cast<int>(bulunan.size());
+  }
+  const QString alan =
+      ArapçaMı(istek.ifade) ? QString::fromLatin1(ArapçaMetinAlanı) : ÇeviriAlanı(istek.çeviri);
   if (istek.sure > 0) {
     auto ayetler = KuranVeritabanı->OpenRecordset(
         İfadeyiSuredeAramaSorgusu(istek.çeviri, istek.ifade, QString::number(istek.sure)));
@@ -55,7 +58,7 @@ int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
   if (istek.ayet) return AyetleriYaz(*istek.ayet, istek.çeviri, istek.arapça, out, err);
   if (istek.birim)
     return BirimiYaz(*istek.birim, istek.birimNo, istek.çeviri, istek.arapça, out, err);
-  return Ara(istek, out) > 0 ? Bulundu : Bulunamadı;
+  return Ara(istek, out) > 0 ? ÇıkışTamam : ÇıkışBulunamadı;
 }
 
 }  // namespace
@@ -70,14 +73,14 @@ int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err
   const auto istek = AramaİsteğiniOku(args, hata);
   if (!istek) {
     err << hata << u'\n' << AramaKullanımı << u'\n';
-    return Kullanılamaz;
+    return ÇıkışKullanılamaz;
   }
   // Said before the data is read: mixed letters are a wrong request, a phrase of marks alone
   // a search that finds nothing.
   if (const auto sorun = istek->ifade.isEmpty() ? std::nullopt : AramaİfadesiSorunu(istek->ifade)) {
     err << *sorun << u'\n';
     err.flush();
-    return İfadeTürünüBul(istek->ifade) == İfadeTürü::Karışık ? Kullanılamaz : Bulunamadı;
+    return İfadeTürünüBul(istek->ifade) == İfadeTürü::Karışık ? ÇıkışKullanılamaz : ÇıkışBulunamadı;
   }
   const int sonuç = VeriyleÇalış(programKlasörü, err, [&] { return Yanıtla(*istek, out, err); });
   out.flush();

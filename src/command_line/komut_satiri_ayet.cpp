@@ -1,4 +1,5 @@
 #include "komut_satiri_ayet.h"
+#include "cikis_kodlari.h"
 
 #include <QTextStream>
 
@@ -9,12 +10,7 @@
 #include "sorgular.h"
 #include "tanzil_satiri.h"
 
-namespace {
-
-constexpr int Yazıldı = 0;
-constexpr int Yanlış = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 int AyetleriYaz(const AyetReferansı& referans, int çeviri, bool arapça, QTextStream& out,
                 QTextStream& err) {
@@ -23,7 +19,7 @@ int AyetleriYaz(const AyetReferansı& referans, int çeviri, bool arapça, QText
   const std::optional<int> no = SureyiBul(referans.sure, adlar, hata);
   if (!no) {
     err << hata << u'\n';
-    return Yanlış;
+    return ÇıkışKullanılamaz;
   }
   QString ad = QString::number(*no);
   for (const SureAdı& a : adlar)
@@ -43,7 +39,7 @@ int AyetleriYaz(const AyetReferansı& referans, int çeviri, bool arapça, QText
   if (!aralık) {
     ayetler->Close();
     err << hata << u'\n';
-    return Yanlış;
+    return ÇıkışKullanılamaz;
   }
   for (; !ayetler->Eof(); ayetler->MoveNext()) {
     const int ayet = ayetler->AlanSayı(QStringLiteral("AyetNo"));
@@ -51,5 +47,5 @@ int AyetleriYaz(const AyetReferansı& referans, int çeviri, bool arapça, QText
       out << TanzilSatırı(*ayetler, alan) << u'\n';
   }
   ayetler->Close();
-  return Yazıldı;
+  return ÇıkışTamam;
 }

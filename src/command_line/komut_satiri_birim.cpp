@@ -1,4 +1,5 @@
 #include "komut_satiri_birim.h"
+#include "cikis_kodlari.h"
 
 #include <QTextStream>
 
@@ -10,12 +11,7 @@
 #include "sorgular.h"
 #include "tanzil_satiri.h"
 
-namespace {
-
-constexpr int Yazıldı = 0;
-constexpr int Yanlış = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 int BirimiYaz(Birim birim, const QString& numara, int çeviri, bool arapça, QTextStream& out,
               QTextStream& err) {
@@ -23,7 +19,7 @@ int BirimiYaz(Birim birim, const QString& numara, int çeviri, bool arapça, QTe
   const std::optional<BirimAralığı> aralık = BirimiBul(birim, numara, MushafYerleriniOku(), hata);
   if (!aralık) {
     err << hata << u'\n';
-    return Yanlış;
+    return ÇıkışKullanılamaz;
   }
   const QString alan = arapça ? QString::fromLatin1(ArapçaMetinAlanı) : ÇeviriAlanı(çeviri);
   for (int sure = aralık->ilk.sure; sure <= aralık->son.sure; ++sure) {
@@ -36,7 +32,7 @@ int BirimiYaz(Birim birim, const QString& numara, int çeviri, bool arapça, QTe
     }
     ayetler->Close();
   }
-  return Yazıldı;
+  return ÇıkışTamam;
 }
 
 int YerleriYaz(const AyetReferansı& referans, QTextStream& out, QTextStream& err) {
@@ -53,12 +49,12 @@ int YerleriYaz(const AyetReferansı& referans, QTextStream& out, QTextStream& er
   }
   if (!aralık) {
     err << hata << u'\n';
-    return Yanlış;
+    return ÇıkışKullanılamaz;
   }
   for (int ayet = aralık->first; ayet <= aralık->second; ++ayet) {
     const AyetYeri yer{*sure, ayet};
     out << *sure << u'|' << ayet << u'|' << yerler.BirimNo(Birim::Cüz, yer) << u'|'
         << yerler.BirimNo(Birim::Sayfa, yer) << u'\n';
   }
-  return Yazıldı;
+  return ÇıkışTamam;
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "cikis_kodlari.h"
 #include "goruntu_ayarlari.h"
 #include "okuma_baskisi.h"
 #include "okuma_gruplari.h"
@@ -11,9 +12,6 @@
 #include "veri_oturumu.h"
 
 namespace {
-
-constexpr int Yazıldı = 0;
-constexpr int Kullanılamaz = 2;
 
 // The kinds the reading window shows, in its order, as the request chooses them.
 QList<MetinTürü> Türler(const Pdfİsteği& istek) {
@@ -50,15 +48,15 @@ int KomutSatırıPdf(const QStringList& args, QTextStream& err, const QString& p
   if (!istek) {
     err << hata << u'\n' << PdfKullanımı << u'\n';
     err.flush();
-    return Kullanılamaz;
+    return ÇıkışKullanılamaz;
   }
   return VeriyleÇalış(programKlasörü, err, [&]() {
     const OkumaSuresi içerik = Birimi(*istek);
     // The reading window's size before any zoom or setting.
     const double punto = PuntoDeğeri(GörüntüDeğerleri{}.YazıBoyutuSırası);
-    if (SureyiPdfeYaz(içerik, punto, istek->dosya)) return Yazıldı;
+    if (SureyiPdfeYaz(içerik, punto, istek->dosya)) return ÇıkışTamam;
     err << QStringLiteral("PDF dosyası yazılamadı: ") << QDir::toNativeSeparators(istek->dosya)
         << u'\n';
-    return Kullanılamaz;
+    return ÇıkışKullanılamaz;
   });
 }

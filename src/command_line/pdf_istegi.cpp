@@ -2,11 +2,10 @@
 
 #include <QSet>
 
+#include "kuran_sayilari.h"
 #include "rakamli_sayi.h"
 
 namespace {
-
-constexpr int SureSayısı = 114;
 
 std::optional<QString> DeğeriKoy(Pdfİsteği& istek, const QString& seçenek, const QString& değer) {
   if (seçenek == u"--pdf") {

@@ -5,12 +5,11 @@
 #include <optional>
 
 #include "baglanti.h"
+#include "cikis_kodlari.h"
 #include "kimlik.h"
 #include "motor.h"
 
 namespace {
-
-constexpr int Kullanılamaz = 2;
 
 void Bildir(QTextStream& err, int kod, const QString& açıklama) {
   err << QStringLiteral("Veritabanı kullanılamıyor: ") << açıklama
@@ -24,10 +23,10 @@ int VeriyleÇalış(const QString& programKlasörü, QTextStream& err, const std
     if (!QFileInfo::exists(programKlasörü + QString::fromUtf8(ad))) {
       err << QStringLiteral("Veri dosyası bulunamadı: ") << programKlasörü << ad << u'\n';
       err.flush();
-      return Kullanılamaz;
+      return ÇıkışKullanılamaz;
     }
   }
-  int sonuç = Kullanılamaz;
+  int sonuç = ÇıkışKullanılamaz;
   std::optional<Kimlik> kimlik;
   try {
     kimlik = KimlikOku(programKlasörü + QString::fromUtf8(KimlikDosyasıAdı));

@@ -11,7 +11,7 @@ QByteArrayView baytlar(sqlite3_value* değer) {
   return {static_cast<const char*>(sqlite3_value_blob(değer)), n};
 }
 
-void silici(void* p) { delete static_cast<QString*>(p); }
+void silici(void* p) { delete static_cast<ArapçaDesen*>(p); }
 
 // The texts are UTF-8: decoded and folded in buffers reused from row to row.
 void içerir(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
@@ -21,22 +21,23 @@ void içerir(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
     return;
   }
   // The phrase is the same for every row: folded once and kept with the statement.
-  auto* aranan = static_cast<QString*>(sqlite3_get_auxdata(bağlam, 1));
+  auto* aranan = static_cast<ArapçaDesen*>(sqlite3_get_auxdata(bağlam, 1));
   if (!aranan) {
-    sqlite3_set_auxdata(bağlam, 1,
-                        new QString(ArapçaKatla(QString::fromUtf8(baytlar(değerler[1])))), silici);
-    aranan = static_cast<QString*>(sqlite3_get_auxdata(bağlam, 1));
+    sqlite3_set_auxdata(
+        bağlam, 1, new ArapçaDesen(ArapçaİfadeyiKatla(QString::fromUtf8(baytlar(değerler[1])))),
+        silici);
+    aranan = static_cast<ArapçaDesen*>(sqlite3_get_auxdata(bağlam, 1));
     if (!aranan) {
       sqlite3_result_error_nomem(bağlam);
       return;
     }
   }
-  if (aranan->isEmpty()) {
+  if (aranan->harfler.isEmpty()) {
     sqlite3_result_int(bağlam, 0);
     return;
   }
   thread_local QString çözülmüş;
-  thread_local QString katlanmış;
+  thread_local std::vector<ArapçaBirim> birimler;
   const QByteArrayView metin(
       static_cast<const char*>(static_cast<const void*>(sqlite3_value_text(değerler[0]))),
       sqlite3_value_bytes(değerler[0]));
@@ -44,8 +45,8 @@ void içerir(sqlite3_context* bağlam, int, sqlite3_value** değerler) {
   QStringDecoder çözücü(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QChar* const son = çözücü.appendToBuffer(çözülmüş.data(), metin);
   çözülmüş.resize(son - çözülmüş.constData());
-  ArapçaKatla(çözülmüş, katlanmış);
-  sqlite3_result_int(bağlam, katlanmış.contains(*aranan) ? 1 : 0);
+  ArapçaMetniKatla(çözülmüş, birimler);
+  sqlite3_result_int(bağlam, ArapçaİçeriyorMu(birimler, *aranan) ? 1 : 0);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@ QString içerir(const QString& ifade) {
 const QString AyetlerVeArapça =
     QStringLiteral("SELECT * FROM [AyetMetinleriTablosu] NATURAL JOIN [ArapcaMetinTablosu]");
 
-bool ArapçaMı(const QString& ifade) { return İfadeTürünüBul(ifade) == İfadeTürü::Arapça; }
-
 }  // namespace
 
 QString ArapçaSuredeAramaSorgusu(const QString& ifade, const QString& sure) {
@@ -55,8 +53,8 @@ std::optional<QString> AramaİfadesiSorunu(const QString& ifade) {
   switch (İfadeTürünüBul(ifade)) {
     case İfadeTürü::Karışık:
       return KarışıkİfadeMesajı;
-    case İfadeTürü::HarfsizArapça:
-      return HarfsizİfadeMesajı;
+    case İfadeTürü::KısaArapça:
+      return KısaArapçaİfadeMesajı;
     default:
       return std::nullopt;
   }

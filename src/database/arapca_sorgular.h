@@ -21,11 +21,12 @@ QString İfadeyiTümSurelerdeAramaSorgusu(int çeviri, const QString& ifade);
 QString İfadeninSonuçAyetleriSorgusu(const QString& sure, int çeviri, const QString& ifade);
 
 // Why a phrase is not searched at all, in Turkish: Arabic and other letters mixed, or Arabic
-// characters that all drop from the comparison.  Nothing for a phrase that can be searched.
+// that keeps fewer than two letters (it would find nearly
+// every verse).  Nothing for a phrase that can be searched.
 std::optional<QString> AramaİfadesiSorunu(const QString& ifade);
 inline const QString KarışıkİfadeMesajı = QStringLiteral(
     "Arapça harflerle başka harfler bir arada aranamaz. Lütfen, ifadeyi yalnızca Arapça ya da "
     "yalnızca Türkçe harflerle yazınız!");
-inline const QString HarfsizİfadeMesajı = QStringLiteral(
-    "İfadede aranacak Arapça harf yok: harekeler, tatvil, elif ve hemze aramada sayılmaz. "
-    "Hiçbir ayet bulunamadı.");
+inline const QString KısaArapçaİfadeMesajı = QStringLiteral(
+    "Arapça ifadede en az iki harf olmalıdır: harekeler, tatvil ve hemze aramada sayılmaz. "
+    "Lütfen, daha uzun bir ifade yazınız!");

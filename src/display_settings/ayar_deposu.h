@@ -15,15 +15,21 @@ enum class Ayar {
   YazıTipi,
   YazıBoyutu,
   ZeminRengi,
-  // The reading window's own: its place and size in twips, maximised or not, its text size
-  // index and the kinds of text it shows.
+  // The reading window's own: its place and size in twips, maximised or not, its zoom in points
+  // (0: the settings dialog's size), the kinds of text it shows, the Arabic text's size in
+  // hundredths of the translations' and its colour theme.
   OkumaSol,
   OkumaUst,
   OkumaGenişlik,
   OkumaYükseklik,
   OkumaBüyütülmüş,
-  OkumaBoyutu,
+  OkumaPuntosu,
   OkumaMetinleri,
+  OkumaArapçaOranı,
+  OkumaTeması,
+  // Its search panel: the texts searched ("A,1,2") and whether every word form is found.
+  OkumaAramaMetinleri,
+  OkumaAramaBiçimleri,
   OkumaMushaf,  // the Mushaf view, 1 or 0
 };
 

@@ -9,13 +9,13 @@
 #include <QRadioButton>
 
 #include "ana_form.h"
+#include "kuran_sayilari.h"
 #include "kutu_cercevesi.h"
 #include "program_listesi.h"
 #include "yerlesim.h"
 #include "zengin_metin_kutusu.h"
 
 namespace {
-constexpr int SureSayısı = 114;
 constexpr int AdUzunluğu = 25;
 constexpr int AyetNoUzunluğu = 3;
 }  // namespace

@@ -3,12 +3,11 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "kuran_sayilari.h"
 #include "metin_karsilastirma.h"
 #include "rakamli_sayi.h"
 
 namespace {
-
-constexpr int SureSayısı = 114;
 
 QString Anlaşılamadı(const QString& metin) {
   return QStringLiteral(
@@ -19,29 +18,31 @@ QString Anlaşılamadı(const QString& metin) {
 
 }  // namespace
 
-std::optional<AyetReferansı> AyetReferansınıOku(const QString& metin, QString& hata) {
+std::optional<AyetReferansı> AyetReferansınıOku(const QString& yazılan, QString& hata) {
+  const QString metin = LatinRakamlarla(yazılan);
   // Sura names hold no colon; a hyphen belongs to a range only after the colon (Al-i İmran).
   const qsizetype iki = metin.indexOf(u':');
   AyetReferansı referans;
   referans.sure = (iki < 0 ? metin : metin.left(iki)).trimmed();
   if (referans.sure.isEmpty()) {
-    hata = Anlaşılamadı(metin);
+    hata = Anlaşılamadı(yazılan);
     return std::nullopt;
   }
   if (iki < 0) return referans;
+  referans.bütünSure = false;
   const QStringList uçlar = metin.mid(iki + 1).split(u'-');
   if (uçlar.size() > 2) {
-    hata = Anlaşılamadı(metin);
+    hata = Anlaşılamadı(yazılan);
     return std::nullopt;
   }
   referans.ilk = RakamlıSayı(uçlar.first().trimmed());
   referans.son = uçlar.size() == 2 ? RakamlıSayı(uçlar.last().trimmed()) : referans.ilk;
-  if (referans.ilk <= 0 || referans.son <= 0) {
-    hata = Anlaşılamadı(metin);
+  if (referans.ilk < 0 || referans.son < 0) {
+    hata = Anlaşılamadı(yazılan);
     return std::nullopt;
   }
   if (referans.ilk > referans.son) {
-    hata = QStringLiteral("Aralığın başı sonundan büyük olamaz: %1").arg(metin);
+    hata = QStringLiteral("Aralığın başı sonundan büyük olamaz: %1").arg(yazılan);
     return std::nullopt;
   }
   return referans;
@@ -78,11 +79,11 @@ std::optional<int> SureyiBul(const QString& sure, const QList<SureAdı>& adlar, 
 std::optional<std::pair<int, int>> AyetAralığı(const AyetReferansı& referans,
                                                const QString& sureAdı, int ayetSayısı,
                                                QString& hata) {
-  if (referans.ilk == 0) return std::pair{1, ayetSayısı};
-  if (referans.son <= ayetSayısı) return std::pair{referans.ilk, referans.son};
+  if (referans.bütünSure) return std::pair{1, ayetSayısı};
+  if (referans.ilk >= 1 && referans.son <= ayetSayısı) return std::pair{referans.ilk, referans.son};
   hata = QStringLiteral("%1 suresinde %2 ayet var; ayet numarası 1 ile %2 arasında olmalı: %3")
              .arg(sureAdı)
              .arg(ayetSayısı)
-             .arg(referans.son);
+             .arg(referans.ilk < 1 ? referans.ilk : referans.son);
   return std::nullopt;
 }

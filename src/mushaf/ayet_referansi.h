@@ -8,12 +8,13 @@
 
 struct AyetReferansı {
   QString sure;  // a number or a name (or its beginning), as written
-  int ilk = 0;   // 0 for the whole sura
+  bool bütünSure = true;
+  int ilk = 0;  // as written: 0 or too large is named against the sura's verses
   int son = 0;
 };
 
 // The reference's parts, or nothing with a Turkish message in hata.  Numbers are not checked
-// against the data here.
+// against the data here; Arabic-Indic digits (٢:٢٥٥) read as the digits they are.
 std::optional<AyetReferansı> AyetReferansınıOku(const QString& metin, QString& hata);
 
 struct SureAdı {

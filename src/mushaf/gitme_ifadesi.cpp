@@ -54,15 +54,6 @@ std::optional<BirimAralığı> BirimiBul(Birim birim, const QString& numara,
   return aralık;
 }
 
-QString LatinRakamlarla(const QString& metin) {
-  QString sonuç = metin;
-  for (QChar& c : sonuç) {
-    if (c >= QChar(0x0660) && c <= QChar(0x0669)) c = QChar(u'0' + (c.unicode() - 0x0660));
-    if (c >= QChar(0x06F0) && c <= QChar(0x06F9)) c = QChar(u'0' + (c.unicode() - 0x06F0));
-  }
-  return sonuç;
-}
-
 std::optional<GitmeHedefi> GitmeİfadesiniOku(const QString& metin, const QList<SureAdı>& adlar,
                                              const MushafYerleri& yerler, QString& hata) {
   const QString yazılan = LatinRakamlarla(metin).simplified();

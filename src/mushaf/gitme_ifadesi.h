@@ -10,6 +10,7 @@
 
 #include "ayet_referansi.h"
 #include "mushaf_yerleri.h"
+#include "rakamli_sayi.h"
 
 struct GitmeHedefi {
   AyetYeri ayet;               // the verse to go to: a unit's first verse when a unit is named
@@ -26,6 +27,3 @@ std::optional<GitmeHedefi> GitmeİfadesiniOku(const QString& metin, const QList<
 // valid range.
 std::optional<BirimAralığı> BirimiBul(Birim birim, const QString& numara,
                                       const MushafYerleri& yerler, QString& hata);
-
-// The text with every Arabic-Indic digit (٠-٩, ۰-۹) written as its Latin digit.
-QString LatinRakamlarla(const QString& metin);

@@ -6,7 +6,8 @@
 
 #include <utility>
 
-inline constexpr int SureSayısı = 114;
+#include "kuran_sayilari.h"
+
 inline constexpr int CüzSayısı = 30;
 inline constexpr int SayfaSayısı = 604;
 

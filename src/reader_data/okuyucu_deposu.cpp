@@ -64,6 +64,19 @@ void sahibineAyır(const QString& yol) {
   }
 }
 
+// Runs a change of one verse's row: the verse bound as ?1 and ?2, the text and the date (when
+// given) as ?3 and ?4.  Returns how many rows it changed.
+int ayetSatırı(const SqliteBağlantısı& db, const QString& sql, int sure, int ayet,
+               const QString* metin = nullptr, const QDateTime* tarih = nullptr) {
+  auto deyim = db.hazırla(sql);
+  deyim.bağla(1, sure);
+  deyim.bağla(2, ayet);
+  if (metin) deyim.bağla(3, *metin);
+  if (tarih) deyim.bağla(4, tarihMetni(*tarih));
+  deyim.adım();
+  return sqlite3_changes(db.tutamak());
+}
+
 }  // namespace
 
 OkuyucuHatası::OkuyucuHatası(Tür tür, const QString& metin)
@@ -127,9 +140,10 @@ void OkuyucuDeposu::açVeDenetle(bool salt) {
   sqlite3_finalize(deyim);
   if (sağlam) return;
   if (kod == SQLITE_ROW || bozuklukMu(kod)) throw bozuk(yol_);
+  const MotorHatası hata = SqliteHatası(db_->tutamak(), kod);
   throw OkuyucuHatası(
-      OkuyucuHatası::Tür::Diğer,
-      "Okuyucu verisi açılamadı (" + SqliteHatası(db_->tutamak(), kod).açıklama() + "): " + yol_);
+      hata.numara() == HataNo::DiskDolu ? OkuyucuHatası::Tür::DiskDolu : OkuyucuHatası::Tür::Diğer,
+      "Okuyucu verisi açılamadı (" + hata.açıklama() + "): " + yol_);
 }
 
 template <class İş>
@@ -146,7 +160,8 @@ void OkuyucuDeposu::değiştir(İş&& iş) {
   } catch (const MotorHatası& hata) {
     const int kod = sqlite3_extended_errcode(db);
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    if ((kod & 0xff) == SQLITE_FULL)
+    // A full disk may come as SQLite's I/O error too: the engine layer tells which.
+    if ((kod & 0xff) == SQLITE_FULL || hata.numara() == HataNo::DiskDolu)
       throw OkuyucuHatası(OkuyucuHatası::Tür::DiskDolu,
                           QStringLiteral("Değişiklik kaydedilemedi: diskte yer kalmadı. Daha "
                                          "önce kaydedilenler yerinde duruyor."));
@@ -176,34 +191,22 @@ std::optional<Yerİmi> OkuyucuDeposu::YerİmiBul(int sure, int ayet) const {
 
 void OkuyucuDeposu::YerİmiEkle(const Yerİmi& y) {
   değiştir([&] {
-    auto deyim =
-        db_->hazırla(QStringLiteral("INSERT OR REPLACE INTO yer_imleri VALUES (?1, ?2, ?3, ?4)"));
-    deyim.bağla(1, y.sure);
-    deyim.bağla(2, y.ayet);
-    deyim.bağla(3, y.ad);
-    deyim.bağla(4, tarihMetni(y.tarih));
-    deyim.adım();
+    ayetSatırı(*db_, QStringLiteral("INSERT OR REPLACE INTO yer_imleri VALUES (?1, ?2, ?3, ?4)"),
+               y.sure, y.ayet, &y.ad, &y.tarih);
   });
 }
 
 void OkuyucuDeposu::YerİminiAdlandır(int sure, int ayet, const QString& ad) {
   değiştir([&] {
-    auto deyim =
-        db_->hazırla(QStringLiteral("UPDATE yer_imleri SET ad = ?3 WHERE sure = ?1 AND ayet = ?2"));
-    deyim.bağla(1, sure);
-    deyim.bağla(2, ayet);
-    deyim.bağla(3, ad);
-    deyim.adım();
+    ayetSatırı(*db_, QStringLiteral("UPDATE yer_imleri SET ad = ?3 WHERE sure = ?1 AND ayet = ?2"),
+               sure, ayet, &ad);
   });
 }
 
 void OkuyucuDeposu::YerİminiSil(int sure, int ayet) {
   değiştir([&] {
-    auto deyim =
-        db_->hazırla(QStringLiteral("DELETE FROM yer_imleri WHERE sure = ?1 AND ayet = ?2"));
-    deyim.bağla(1, sure);
-    deyim.bağla(2, ayet);
-    deyim.adım();
+    ayetSatırı(*db_, QStringLiteral("DELETE FROM yer_imleri WHERE sure = ?1 AND ayet = ?2"), sure,
+               ayet);
   });
 }
 
@@ -229,22 +232,15 @@ std::optional<AyetNotu> OkuyucuDeposu::NotBul(int sure, int ayet) const {
 void OkuyucuDeposu::NotuYaz(const AyetNotu& n) {
   if (n.metin.trimmed().isEmpty()) return NotuSil(n.sure, n.ayet);
   değiştir([&] {
-    auto deyim =
-        db_->hazırla(QStringLiteral("INSERT OR REPLACE INTO notlar VALUES (?1, ?2, ?3, ?4)"));
-    deyim.bağla(1, n.sure);
-    deyim.bağla(2, n.ayet);
-    deyim.bağla(3, n.metin);
-    deyim.bağla(4, tarihMetni(n.tarih));
-    deyim.adım();
+    ayetSatırı(*db_, QStringLiteral("INSERT OR REPLACE INTO notlar VALUES (?1, ?2, ?3, ?4)"),
+               n.sure, n.ayet, &n.metin, &n.tarih);
   });
 }
 
 void OkuyucuDeposu::NotuSil(int sure, int ayet) {
   değiştir([&] {
-    auto deyim = db_->hazırla(QStringLiteral("DELETE FROM notlar WHERE sure = ?1 AND ayet = ?2"));
-    deyim.bağla(1, sure);
-    deyim.bağla(2, ayet);
-    deyim.adım();
+    ayetSatırı(*db_, QStringLiteral("DELETE FROM notlar WHERE sure = ?1 AND ayet = ?2"), sure,
+               ayet);
   });
 }
 
@@ -360,16 +356,10 @@ BirleştirmeRaporu OkuyucuDeposu::Birleştir(const OkuyucuVerisi& veri) {
   BirleştirmeRaporu rapor;
   değiştir([&] {
     rapor = {};
-    for (const Yerİmi& y : veri.yerİmleri) {
-      auto deyim =
-          db_->hazırla(QStringLiteral("INSERT OR IGNORE INTO yer_imleri VALUES (?1, ?2, ?3, ?4)"));
-      deyim.bağla(1, y.sure);
-      deyim.bağla(2, y.ayet);
-      deyim.bağla(3, y.ad);
-      deyim.bağla(4, tarihMetni(y.tarih));
-      deyim.adım();
-      rapor.yerİmi += sqlite3_changes(db_->tutamak());
-    }
+    for (const Yerİmi& y : veri.yerİmleri)
+      rapor.yerİmi += ayetSatırı(
+          *db_, QStringLiteral("INSERT OR IGNORE INTO yer_imleri VALUES (?1, ?2, ?3, ?4)"), y.sure,
+          y.ayet, &y.ad, &y.tarih);
     for (const AyetNotu& n : veri.notlar) {
       const auto eski = NotBul(n.sure, n.ayet);
       if (eski && eski->metin.contains(n.metin)) continue;
@@ -379,13 +369,8 @@ BirleştirmeRaporu OkuyucuDeposu::Birleştir(const OkuyucuVerisi& veri) {
         yeni.metin = eski->metin + QStringLiteral("\n\n") + n.metin;
         yeni.tarih = std::max(eski->tarih, n.tarih);
       }
-      auto deyim =
-          db_->hazırla(QStringLiteral("INSERT OR REPLACE INTO notlar VALUES (?1, ?2, ?3, ?4)"));
-      deyim.bağla(1, yeni.sure);
-      deyim.bağla(2, yeni.ayet);
-      deyim.bağla(3, yeni.metin);
-      deyim.bağla(4, tarihMetni(yeni.tarih));
-      deyim.adım();
+      ayetSatırı(*db_, QStringLiteral("INSERT OR REPLACE INTO notlar VALUES (?1, ?2, ?3, ?4)"),
+                 yeni.sure, yeni.ayet, &yeni.metin, &yeni.tarih);
       ++(eski ? rapor.genişletilenNot : rapor.not_);
     }
     // A hatim is the same one when it started the same day.

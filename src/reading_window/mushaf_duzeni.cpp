@@ -85,9 +85,10 @@ void SayfaBaşlarınıEkle(OkumaSuresi& sure) {
 
 double SatırınÜstü(const QTextDocument& belge, int konum) {
   const QTextBlock blok = belge.findBlock(konum);
-  const double üst = belge.documentLayout()->blockBoundingRect(blok).top();
+  belge.documentLayout()->blockBoundingRect(blok);  // laid out as far as the block
   const QTextLayout* düzen = blok.layout();
-  if (!düzen) return üst;
-  const QTextLine satır = düzen->lineForTextPosition(konum - blok.position());
-  return satır.isValid() ? üst + satır.y() : üst;
+  if (!düzen || düzen->lineCount() == 0) return düzen ? düzen->position().y() : 0;
+  QTextLine satır = düzen->lineForTextPosition(konum - blok.position());
+  if (!satır.isValid()) satır = düzen->lineAt(0);
+  return düzen->position().y() + satır.y();
 }

@@ -1,8 +1,10 @@
 #include "okuma_ayarlari.h"
 
+#include <cmath>
 #include "ayar_deposu.h"
 #include "ekranda_tut.h"
-#include "goruntu_ayarlari.h"
+
+#include "okuma_boyutu.h"
 #include "twip.h"
 
 namespace {
@@ -57,10 +59,6 @@ QList<MetinTürü> MetindekiTürler(const QString& metin) {
   return türler;
 }
 
-int YakınlaştırmaAdımı(int boyutSırası, int adım) {
-  return std::clamp(boyutSırası + adım, 0, BoyutSayısı - 1);
-}
-
 OkumaDurumu OkumaDurumunuOku() {
   OkumaDurumu durum;
   const int genişlik = TamSayıOku(Ayar::OkumaGenişlik);
@@ -70,10 +68,10 @@ OkumaDurumu OkumaDurumunuOku() {
                        Piksel(genişlik), Piksel(yükseklik));
   }
   durum.büyütülmüş = TamSayıOku(Ayar::OkumaBüyütülmüş) == 1;
-  if (AyarMetni(Ayar::OkumaBoyutu)) {
-    const int sıra = TamSayıOku(Ayar::OkumaBoyutu, -1, 0, BoyutSayısı - 1);
-    if (sıra >= 0) durum.boyutSırası = sıra;
-  }
+  const double punto = SayıOku(Ayar::OkumaPuntosu, 0);
+  if (punto >= EnKüçükOkumaPuntosu && punto <= EnBüyükOkumaPuntosu) durum.punto = punto;
+  durum.arapçaOranı = GeçerliArapçaOranı(TamSayıOku(Ayar::OkumaArapçaOranı) / 100.0);
+  durum.tema = static_cast<OkumaTeması>(TamSayıOku(Ayar::OkumaTeması));
   durum.türler = MetindekiTürler(MetinOku(Ayar::OkumaMetinleri, QString()));
   durum.mushaf = TamSayıOku(Ayar::OkumaMushaf) == 1;
   return durum;
@@ -88,7 +86,10 @@ void OkumaDurumunuYaz(const OkumaDurumu& durum) {
     AyarıYaz(Ayar::OkumaYükseklik, Twip(durum.alan->height()));
   }
   AyarıYaz(Ayar::OkumaBüyütülmüş, durum.büyütülmüş ? 1.0 : 0.0);
-  if (durum.boyutSırası) AyarıYaz(Ayar::OkumaBoyutu, double(*durum.boyutSırası));
+  // Back at the dialog's size is kept too: the next opening follows the dialog again.
+  AyarıYaz(Ayar::OkumaPuntosu, durum.punto.value_or(0));
+  AyarıYaz(Ayar::OkumaArapçaOranı, std::round(durum.arapçaOranı * 100));
+  AyarıYaz(Ayar::OkumaTeması, double(static_cast<int>(durum.tema)));
   AyarıYaz(Ayar::OkumaMetinleri, TürlerMetni(durum.türler));
   AyarıYaz(Ayar::OkumaMushaf, durum.mushaf ? 1.0 : 0.0);
 }

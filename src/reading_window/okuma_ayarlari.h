@@ -1,8 +1,8 @@
 #pragma once
 
 // What the reading window keeps between openings and the arithmetic that restores it: a place
-// on a screen that still exists, a text size among the settings dialog's sizes, the kinds of
-// text it shows.
+// on a screen that still exists, its own text size, the kinds of text it shows, the Arabic
+// text's size and the colours.
 
 #include <QList>
 #include <QRect>
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "metin_turleri.h"
+#include "okuma_temasi.h"
 
 // Where the window opens: the stored rectangle (pixels) on the screen that holds most of it,
 // no larger than that screen and kept on it the way the main window is; with none stored, or
@@ -22,14 +23,13 @@ QRect AçılışAlanı(const std::optional<QRect>& kayıtlı, const QList<QRect>
 QString TürlerMetni(const QList<MetinTürü>& türler);
 QList<MetinTürü> MetindekiTürler(const QString& metin);
 
-// The next size index one zoom step away, within the dialog's sizes.
-int YakınlaştırmaAdımı(int boyutSırası, int adım);
-
 struct OkumaDurumu {
   std::optional<QRect> alan;  // pixels
   bool büyütülmüş = false;
-  std::optional<int> boyutSırası;  // none: the display settings' size
+  std::optional<double> punto;  // none: the display settings' size
   QList<MetinTürü> türler;
+  double arapçaOranı = 1.5;
+  OkumaTeması tema = OkumaTeması::Açık;
   bool mushaf = false;  // the Mushaf view
 };
 

@@ -1,5 +1,6 @@
 #include "okuma_belgesi.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,26 +13,27 @@
 #include "mushaf_duzeni.h"
 #include "okuma_gruplari.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double BaşlıkOranı = 1.5;
-const QColor Kırmızı(255, 0, 0);
-const QColor KoyuKırmızı(160, 0, 0);
+constexpr double AdOranı = 0.8;
 
 QTextCharFormat Yazı(const BelgeBiçimi& biçim, bool kalın = false, double oran = 1) {
   QTextCharFormat yazı;
   yazı.setFontFamilies({biçim.yazıTipi});
   yazı.setFontPointSize(biçim.punto * oran);
   yazı.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
-  yazı.setForeground(Qt::black);
+  yazı.setForeground(biçim.renkler.metin);
   return yazı;
 }
 
 // The text with the search phrase's occurrences in red bold.
 void VurgularıylaEkle(QTextCursor& imleç, const QString& metin, const QTextCharFormat& düz,
-                      const QList<Eşleşme>& vurgular) {
+                      const QList<Eşleşme>& vurgular, const QColor& renk) {
   QTextCharFormat vurgulu = düz;
-  vurgulu.setForeground(Kırmızı);
+  vurgulu.setForeground(renk);
   vurgulu.setFontWeight(QFont::Bold);
   int yer = 0;
   for (const Eşleşme& e : vurgular) {
@@ -59,15 +61,15 @@ QTextBlockFormat SağdanSolaParagraf(QTextBlockFormat biçim) {
 QTextCharFormat ArapçaYazı(const BelgeBiçimi& biçim) {
   QTextCharFormat yazı;
   yazı.setFontFamilies({biçim.arapçaYazıTipi.isEmpty() ? ArapçaYazıTipi() : biçim.arapçaYazıTipi});
-  yazı.setFontPointSize(ArapçaPuntosu(biçim.punto));
+  yazı.setFontPointSize(ArapçaPuntosu(biçim.punto, biçim.arapçaOranı));
   yazı.setFontWeight(QFont::Normal);
-  yazı.setForeground(Qt::black);
+  yazı.setForeground(biçim.renkler.metin);
   return yazı;
 }
 
 }  // namespace
 
-double ArapçaPuntosu(double punto) { return punto * 1.5; }
+double ArapçaPuntosu(double punto, double oran) { return punto * oran; }
 
 const QString& ArapçaYazıTipi() {
   static const QString aile = ArapçaYazıTipiAilesi();
@@ -110,7 +112,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   for (const EksikMetin& eksik : sure.eksikler) {
     imleç.insertBlock(ortalı);
     QTextCharFormat uyarı = Yazı(biçim, true);
-    uyarı.setForeground(KoyuKırmızı);
+    uyarı.setForeground(biçim.renkler.uyarı);
     imleç.insertText(EksikMetinUyarısı(eksik, sure.bilgi.ayetSayısı), uyarı);
   }
 
@@ -120,6 +122,12 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
   const QTextCharFormat düz = Yazı(biçim);
   const QTextCharFormat numara = Yazı(biçim, true);
   const QTextCharFormat arapça = ArapçaYazı(biçim);
+  QTextCharFormat ad = Yazı(biçim, false, AdOranı);
+  ad.setForeground(biçim.renkler.soluk);
+  ad.setProperty(ÇeviriAdıÖzelliği, true);
+  // A translation's wrapped lines start where the number ends on the first: as far as a
+  // three-digit number reaches.
+  belge.setIndentWidth(std::round(QFontMetricsF(numara.font()).horizontalAdvance(u"000. "_s)));
   BesmeleParagraflarınıEkle(imleç, sure.besmele, düz, arapça, satırAralığı);
   sonuç.ayetler.reserve(sure.ayetler.size());
   for (const OkumaAyeti& ayet : sure.ayetler) {
@@ -144,13 +152,18 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
         imleç.insertBlock(sonraki);
       }
       if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
-      if (!tanım.sağdanSola && m.grupİlki > 0) {
-        imleç.insertText(GrupNumarası(m.grupİlki, ayet.no) + QStringLiteral(". "), numara);
-        numaraYazıldı = true;
-      } else if (!tanım.sağdanSola && !numaraYazıldı) {
-        imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
+      if (!tanım.sağdanSola && (m.grupİlki > 0 || !numaraYazıldı)) {
+        QTextBlockFormat asılı = imleç.blockFormat();
+        asılı.setIndent(1);
+        asılı.setTextIndent(-belge.indentWidth());
+        imleç.setBlockFormat(asılı);
+        // A group's text stands under the group's numbers.
+        const QString no =
+            m.grupİlki > 0 ? GrupNumarası(m.grupİlki, ayet.no) : QString::number(ayet.no);
+        imleç.insertText(no + QStringLiteral(". "), numara);
         numaraYazıldı = true;
       }
+      if (!tanım.sağdanSola && biçim.çeviriAdları) imleç.insertText(tanım.ad + u"  "_s, ad);
       ilkMetin = false;
       aralık.metinler.append({m.tür, imleç.position(), static_cast<int>(m.metin.size())});
       QList<Eşleşme> vurgular;
@@ -161,7 +174,7 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
           sonuç.arapçaVurgular.append({imleç.position() + e.başlangıç, e.uzunluk});
         imleç.insertText(AçıkTenvinleÇiz(m.metin), arapça);
       } else {
-        VurgularıylaEkle(imleç, m.metin, düz, vurgular);
+        VurgularıylaEkle(imleç, m.metin, düz, vurgular, biçim.renkler.vurgu);
       }
     }
     if (ayet.metinler.isEmpty())
@@ -197,6 +210,6 @@ int AyetSırası(const QList<AyetAralığı>& ayetler, int no) {
 }
 
 AramaVurgusu ÇeviriVurgusu(int çeviri, const QString& ifade) {
-  if (İfadeTürünüBul(ifade) == İfadeTürü::Arapça) return {MetinTürü::Arapça, ifade};
+  if (ArapçaMı(ifade)) return {MetinTürü::Arapça, ifade};
   return {çeviri == 0 ? MetinTürü::Çeviri1 : MetinTürü::Çeviri2, ifade};
 }

@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 
+#include "okuma_boyutu.h"
 #include "okuma_icerigi.h"
+#include "okuma_temasi.h"
 
 class QTextDocument;
 
@@ -38,12 +40,19 @@ struct BelgeBiçimi {
   double punto = 11;
   std::optional<AramaVurgusu> vurgu;
   QString arapçaYazıTipi;  // empty: ArapçaYazıTipi()
-  bool mushaf = false;     // the Mushaf view: the Arabic text running on (mushaf_duzeni.h)
+  double arapçaOranı = OlağanArapçaOranı;
+  OkumaRenkleri renkler = AçıkRenkler();
+  bool çeviriAdları = false;  // each translation's name before its text
+  bool mushaf = false;        // the Mushaf view: the Arabic text running on (mushaf_duzeni.h)
 };
 
-// The Arabic text's size beside translations of the given size: a step larger, so that its
-// marks read clearly, and following every zoom step of the window.
-double ArapçaPuntosu(double punto);
+// The Arabic text's size beside translations of the given size: larger by the reader's ratio,
+// so that its marks read clearly, and following every zoom step of the window.
+double ArapçaPuntosu(double punto, double oran = OlağanArapçaOranı);
+
+// The format property that marks a translation's name: shown, but no part of the text a copy
+// takes.
+inline constexpr int ÇeviriAdıÖzelliği = 0x100001;
 // The family for the Arabic text, asked of fontconfig once.
 const QString& ArapçaYazıTipi();
 

@@ -1,11 +1,18 @@
 #include "okuma_gorunumu.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QWheelEvent>
+#include <cmath>
+#include <limits>
+
+#include "okuma_belgesi.h"
 
 #include "acik_tenvin.h"
 
@@ -19,14 +26,60 @@ OkumaGörünümü::OkumaGörünümü(QWidget* üst) : QTextEdit(üst) {
   setReadOnly(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
+  setCursorWidth(0);
+  connect(this, &QTextEdit::selectionChanged, this,
+          [this] { setCursorWidth(textCursor().hasSelection() ? 1 : 0); });
 }
 
 QString DüzSeçim(const QTextCursor& imleç) {
-  QString metin = imleç.selectedText();
-  metin.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-  metin.replace(QChar::Nbsp, u' ');
+  const int baş = imleç.selectionStart();
+  const int son = imleç.selectionEnd();
+  QString metin;
+  const QTextDocument* belge = imleç.document();
+  for (QTextBlock blok = belge->findBlock(baş); blok.isValid() && blok.position() < son;
+       blok = blok.next()) {
+    if (blok.position() > baş) metin += u'\n';
+    for (auto parça = blok.begin(); !parça.atEnd(); ++parça) {
+      const QTextFragment f = parça.fragment();
+      if (f.charFormat().boolProperty(ÇeviriAdıÖzelliği)) continue;
+      const int fBaş = std::max(baş, f.position());
+      const int fSon = std::min(son, f.position() + f.length());
+      if (fBaş < fSon) metin += f.text().mid(fBaş - f.position(), fSon - fBaş);
+    }
+  }
+  metin.replace(QChar::LineSeparator, u'\n').replace(QChar::Nbsp, u' ');
   // A copy carries the text as stored, not the signs the font draws for it.
   return AçıkTenviniGeriÇevir(metin);
+}
+
+int GörünürKaydırma(int şimdiki, int yükseklik, double üst, double alt) {
+  const int baş = static_cast<int>(std::floor(üst));
+  const int son = static_cast<int>(std::ceil(alt));
+  if (son - baş > yükseklik || baş < şimdiki) return baş;
+  if (son > şimdiki + yükseklik) return son - yükseklik;
+  return şimdiki;
+}
+
+void OkumaGörünümü::İşaretiKoy(const QRectF& alan, const QColor& renk) {
+  if (alan == işaret_ && renk == işaretRengi_) return;
+  const QRectF eski = işaret_;
+  işaret_ = alan;
+  işaretRengi_ = renk;
+  const QPointF kayma(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  viewport()->update(eski.translated(-kayma).toAlignedRect());
+  viewport()->update(alan.translated(-kayma).toAlignedRect());
+}
+
+void OkumaGörünümü::paintEvent(QPaintEvent* olay) {
+  if (!işaret_.isEmpty()) {
+    // Under the text, across the column's whole width: one band however many paragraphs and
+    // whatever spacing the verse has.
+    QPainter kalem(viewport());
+    const QRectF alan(0, işaret_.top() - verticalScrollBar()->value(), viewport()->width(),
+                      işaret_.height());
+    kalem.fillRect(alan, işaretRengi_);
+  }
+  QTextEdit::paintEvent(olay);
 }
 
 void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {
@@ -47,6 +100,8 @@ void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {
         çubuk->triggerAction(QAbstractSlider::SliderToMinimum);
         return;
       case Qt::Key_End:
+        // The end may not be laid out yet.
+        AşağısınıHazırla(document()->lastBlock().position(), std::numeric_limits<double>::max());
         çubuk->triggerAction(QAbstractSlider::SliderToMaximum);
         return;
       default:
@@ -77,14 +132,41 @@ void OkumaGörünümü::mouseReleaseEvent(QMouseEvent* olay) {
     konumSeçildi(cursorForPosition(olay->position().toPoint()).position());
 }
 
-void OkumaGörünümü::SütunuSığdır() {
-  const double sütun = QFontMetricsF(document()->defaultFont()).averageCharWidth() * SütunKarakteri;
+void OkumaGörünümü::SütunuSığdır(QTextDocument* belge) {
+  if (!belge) belge = document();
+  const double sütun = QFontMetricsF(belge->defaultFont()).averageCharWidth() * SütunKarakteri;
   const double kenar = std::max(EnAzKenar, (viewport()->width() - sütun) / 2);
-  QTextFrameFormat biçim = document()->rootFrame()->frameFormat();
+  QTextFrameFormat biçim = belge->rootFrame()->frameFormat();
   if (qFuzzyCompare(biçim.leftMargin(), kenar)) return;
   biçim.setLeftMargin(kenar);
   biçim.setRightMargin(kenar);
-  document()->rootFrame()->setFrameFormat(biçim);
+  belge->rootFrame()->setFrameFormat(biçim);
+}
+
+void OkumaGörünümü::BelgeyiGöster(QTextDocument* belge) {
+  if (belge) SütunuSığdır(belge);
+  setDocument(belge);
+  setCursorWidth(0);  // a document's own, and no caret until the reader selects
+}
+
+void OkumaGörünümü::AşağısınıHazırla(int konum, double alt) {
+  // Block by block from a place already laid out: each look lays out only as far as the block
+  // looked at, and the rest of the document waits.
+  QAbstractTextDocumentLayout* düzen = document()->documentLayout();
+  QTextBlock blok = document()->findBlock(konum);
+  if (!blok.isValid()) return;
+  while (blok.next().isValid() && düzen->blockBoundingRect(blok).bottom() < alt) blok = blok.next();
+  if (verticalScrollBar()->maximum() + viewport()->height() >=
+      düzen->blockBoundingRect(blok).bottom())
+    return;
+  // Asking to see the place makes the view take in what has been laid out so far.
+  const QTextCursor önceki = textCursor();
+  const int değer = verticalScrollBar()->value();
+  QTextCursor imleç(blok);
+  setTextCursor(imleç);
+  ensureCursorVisible();
+  setTextCursor(önceki);
+  verticalScrollBar()->setValue(değer);
 }
 
 void OkumaGörünümü::resizeEvent(QResizeEvent* olay) {

@@ -2,7 +2,8 @@
 
 // The reading window's text: read-only and selectable, with the reading keys.  Up and Down go
 // from verse to verse, Page Up/Down, Home and End scroll, Ctrl+wheel zooms, a click chooses the
-// verse under it, and a copy is plain text.
+// verse under it, and a copy is plain text without the translations' names.  The current verse
+// is one band across the column; no caret shows unless the reader is selecting.
 
 #include <QTextEdit>
 #include <functional>
@@ -15,20 +16,38 @@ class OkumaGörünümü : public QTextEdit {
   std::function<void(int yön)> ayetAdımı;       // +1 next verse, -1 previous
   std::function<void(int konum)> konumSeçildi;  // a click without a selection
 
-  // Keeps the text in a column of readable width, centred on a wide window; called again for a
-  // new document.
-  void SütunuSığdır();
+  // Keeps the text in a column of readable width, centred on a wide window.  A new document is
+  // given its column before it is shown, so that it is laid out once, and lazily: only as far as
+  // the screen needs at first.
+  void SütunuSığdır(QTextDocument* belge = nullptr);
+  void BelgeyiGöster(QTextDocument* belge);
+
+  // Lays the document out at least to alt (document pixels), going on from the block at konum,
+  // and lets the scroll bar reach it, so that a place below the laid-out part can be scrolled to.
+  void AşağısınıHazırla(int konum, double alt);
+
+  // The current verse's band in document coordinates (empty: none) and its colour.
+  void İşaretiKoy(const QRectF& alan, const QColor& renk);
+  const QRectF& İşaretAlanı() const { return işaret_; }
 
  protected:
   void keyPressEvent(QKeyEvent* olay) override;
   void wheelEvent(QWheelEvent* olay) override;
   void mouseReleaseEvent(QMouseEvent* olay) override;
   void resizeEvent(QResizeEvent* olay) override;
+  void paintEvent(QPaintEvent* olay) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
   int tekerBirikimi_ = 0;
+  QRectF işaret_;
+  QColor işaretRengi_;
 };
 
-// The selection as plain text: paragraph breaks as line breaks.
+// The scroll value that brings a stretch from üst to alt (document pixels) into a view of the
+// given height, moving as little as it can: a stretch taller than the view shows its top.
+int GörünürKaydırma(int şimdiki, int yükseklik, double üst, double alt);
+
+// The selection as plain text: paragraph breaks as line breaks, the translations' names left
+// out.
 QString DüzSeçim(const QTextCursor& imleç);

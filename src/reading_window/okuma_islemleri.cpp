@@ -13,9 +13,11 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "acik_tenvin.h"
 #include "goruntu_ayarlari.h"
+#include "kuran_sayilari.h"
 #include "mesaj_kutusu.h"
 #include "mushaf_duzeni.h"
 #include "okuma_ayarlari.h"
@@ -30,8 +32,6 @@
 #include "yazdirma.h"
 
 namespace {
-
-constexpr int SureSayısı = 114;
 
 OkumaPenceresi::YazdırmaSorusu& yazdırmaSorusu() {
   static OkumaPenceresi::YazdırmaSorusu soru = [](QPrinter& yazıcı, QWidget* sahip) {
@@ -60,13 +60,9 @@ OkumaPenceresi::DosyaSorusu OkumaPenceresi::DosyaSorusunuDeğiştir(DosyaSorusu 
   return std::exchange(dosyaSorusu(), std::move(yeni));
 }
 
-int OkumaPenceresi::BoyutSırası() const {
-  return boyutSırası_.value_or(
-      std::clamp<int>(GörüntüAyarları.YazıBoyutuSırası, 0, BoyutSayısı - 1));
-}
-
 double OkumaPenceresi::Punto() const {
-  return PuntoDeğeri(static_cast<std::int16_t>(BoyutSırası()));
+  return punto_.value_or(PuntoDeğeri(static_cast<std::int16_t>(
+      std::clamp<int>(GörüntüAyarları.YazıBoyutuSırası, 0, BoyutSayısı - 1))));
 }
 
 void OkumaPenceresi::Başlığıİşle() {
@@ -89,16 +85,19 @@ void OkumaPenceresi::İçeriğiOku(int sure) {
 void OkumaPenceresi::BelgeyiKur() {
   const QString yazıTipi =
       GörüntüAyarları.YazıTipiAdı.isEmpty() ? font().family() : GörüntüAyarları.YazıTipiAdı;
-  BelgeBiçimi biçim{yazıTipi, Punto(), vurgu_, {}};
+  BelgeBiçimi biçim{yazıTipi, Punto(), vurgu_};
+  biçim.arapçaOranı = arapçaOranı_;
+  biçim.renkler = renkler_;
+  biçim.çeviriAdları = true;
   biçim.mushaf = mushaf_;
   OkumaBelgesi yeni = OkumaBelgesiKur(içerik_, biçim);
   // The marks hold cursors into the old document: they go before it does.
   Metin->setExtraSelections({});
+  Metin->İşaretiKoy({}, {});
   bulunanlar_.clear();
   şimdikiBulunan_ = -1;
-  Metin->setDocument(yeni.belge.get());
+  Metin->BelgeyiGöster(yeni.belge.get());
   belge_ = std::move(yeni);  // the old document goes only once the view has let it go
-  Metin->SütunuSığdır();
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
@@ -107,25 +106,73 @@ void OkumaPenceresi::BelgeyiKur() {
 
 void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu) {
   const bool başkaSure = sure != içerik_.bilgi.no;
+  if (!başkaSure && vurgu == vurgu_ && ayet == ayet_) return;
   if (başkaSure) İçeriğiOku(sure);
   if (başkaSure || vurgu != vurgu_) {
     vurgu_ = vurgu;
     BelgeyiKur();
   }
-  // The reader's own choice stays where it is on the screen; the main window's goes to the top.
-  AyetiİşaretLe(ayet, !kendiSeçimi_ || başkaSure);
+  // A verse the reader chose here is marked already and stays where it is on the screen.
+  AyetiİşaretLe(ayet, başkaSure || ayet != ayet_);
+}
+
+bool OkumaPenceresi::RenkleriUygula() {
+  const OkumaRenkleri önceki = renkler_;
+  renkler_ = TemaRenkleri(tema_, RenkDeğerindenRenk(RenkDeğeri(GörüntüAyarları.ZeminRengiSırası)),
+                          QApplication::palette());
+  QPalette renkler = Metin->palette();
+  for (const QPalette::ColorGroup grup : {QPalette::Active, QPalette::Inactive}) {
+    renkler.setColor(grup, QPalette::Base, renkler_.zemin);
+    renkler.setColor(grup, QPalette::Text, renkler_.metin);
+  }
+  Metin->setPalette(renkler);
+  return !(renkler_ == önceki);
 }
 
 void OkumaPenceresi::GörüntüAyarlarınıUygula() {
-  if (görülenBoyut_ >= 0 && görülenBoyut_ != GörüntüAyarları.YazıBoyutuSırası) boyutSırası_.reset();
+  if (görülenBoyut_ >= 0 && görülenBoyut_ != GörüntüAyarları.YazıBoyutuSırası) punto_.reset();
   görülenBoyut_ = GörüntüAyarları.YazıBoyutuSırası;
-  QPalette renkler = Metin->palette();
-  renkler.setColor(QPalette::Base,
-                   RenkDeğerindenRenk(RenkDeğeri(GörüntüAyarları.ZeminRengiSırası)));
-  renkler.setColor(QPalette::Text, Qt::black);
-  Metin->setPalette(renkler);
+  RenkleriUygula();
   BelgeyiKur();
   if (ayet_ > 0) AyetiİşaretLe(ayet_, true);
+}
+
+void OkumaPenceresi::TemayıSeç(OkumaTeması tema) {
+  for (int i = 0; i < TemaMenüleri.size(); ++i)
+    TemaMenüleri[i]->setChecked(OkumaTemaları()[i].tema == tema);
+  if (tema == tema_) return;
+  tema_ = tema;
+  RenkleriUygula();
+  BelgeyiKur();
+  if (ayet_ > 0) AyetiİşaretLe(ayet_, false);
+}
+
+void OkumaPenceresi::ArapçaOranınıSeç(double oran) {
+  oran = GeçerliArapçaOranı(oran);
+  for (int i = 0; i < ArapçaOranıMenüleri.size(); ++i)
+    ArapçaOranıMenüleri[i]->setChecked(qFuzzyCompare(ArapçaOranları()[i], oran));
+  if (qFuzzyCompare(oran, arapçaOranı_)) return;
+  arapçaOranı_ = oran;
+  BelgeyiKur();
+  if (ayet_ > 0) AyetiİşaretLe(ayet_, true);
+}
+
+QRectF OkumaPenceresi::AyetAlanı(int sıra) const {
+  if (sıra < 0 || sıra >= belge_.ayetler.size()) return {};
+  const AyetAralığı& ayet = belge_.ayetler[sıra];
+  QAbstractTextDocumentLayout* düzen = belge_.belge->documentLayout();
+  const QTextBlock ilk = belge_.belge->findBlock(ayet.başlangıç);
+  const QTextBlock son = belge_.belge->findBlock(std::max(ayet.başlangıç, ayet.bitiş - 1));
+  // Laid out as far as the verse's end; then from its first line's top to its last line's foot.
+  düzen->blockBoundingRect(son);
+  if (ilk.layout()->lineCount() == 0 || son.layout()->lineCount() == 0) return {};
+  // By the lines that hold the verse: one of the Mushaf view runs on inside its paragraph.
+  const double üst = SatırınÜstü(*belge_.belge, ayet.başlangıç);
+  QTextLine sonSatır =
+      son.layout()->lineForTextPosition(std::max(ayet.başlangıç, ayet.bitiş - 1) - son.position());
+  if (!sonSatır.isValid()) sonSatır = son.layout()->lineAt(son.layout()->lineCount() - 1);
+  const double alt = son.layout()->position().y() + sonSatır.y() + sonSatır.height();
+  return QRectF(0, üst, Metin->viewport()->width(), alt - üst);
 }
 
 void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
@@ -134,44 +181,37 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
   const int sıra = AyetSırası(belge_.ayetler, ayet);
   if (sıra < 0) return;
   if (üste) {
-    // The first verse comes with the heading above it; a verse of the Mushaf view by its line.
-    const double üst = SatırınÜstü(*belge_.belge, belge_.ayetler[sıra].başlangıç);
-    Metin->verticalScrollBar()->setValue(sıra == 0 ? 0 : qRound(üst));
+    // The first verse comes with the heading above it.
+    const double üst = sıra == 0 ? 0 : AyetAlanı(sıra).top();
+    Metin->AşağısınıHazırla(belge_.ayetler[sıra].başlangıç, üst + Metin->viewport()->height());
+    Metin->verticalScrollBar()->setValue(qRound(üst));
   } else {
-    QTextCursor imleç(belge_.belge.get());
-    imleç.setPosition(belge_.ayetler[sıra].başlangıç);
-    Metin->setTextCursor(imleç);
-    Metin->ensureCursorVisible();
+    AyetiGörünürYap(sıra);
   }
+}
+
+void OkumaPenceresi::AyetiGörünürYap(int sıra) {
+  const QRectF alan = AyetAlanı(sıra);
+  QScrollBar* çubuk = Metin->verticalScrollBar();
+  Metin->AşağısınıHazırla(belge_.ayetler[sıra].başlangıç,
+                          std::max(alan.bottom(), alan.top() + Metin->viewport()->height()));
+  çubuk->setValue(
+      GörünürKaydırma(çubuk->value(), Metin->viewport()->height(), alan.top(), alan.bottom()));
 }
 
 void OkumaPenceresi::İşaretleriÇiz() {
   QList<QTextEdit::ExtraSelection> işaretler;
-  const QColor zemin = Metin->palette().color(QPalette::Base);
-  if (const int sıra = AyetSırası(belge_.ayetler, ayet_); sıra >= 0 && mushaf_) {
+  if (const int sıra = AyetSırası(belge_.ayetler, ayet_); mushaf_ && sıra >= 0) {
     // A verse running on inside the paragraph: its own letters.
+    Metin->İşaretiKoy({}, renkler_.işaret);
     QTextEdit::ExtraSelection şimdiki;
     şimdiki.cursor = QTextCursor(belge_.belge.get());
     şimdiki.cursor.setPosition(belge_.ayetler[sıra].başlangıç);
     şimdiki.cursor.setPosition(belge_.ayetler[sıra].bitiş, QTextCursor::KeepAnchor);
-    şimdiki.format.setBackground(zemin.darker(115));
+    şimdiki.format.setBackground(renkler_.işaret);
     işaretler << şimdiki;
-  } else if (sıra >= 0) {
-    // One shade darker than the background, whatever colour the reader chose, across the
-    // column: a mark a paragraph, as a full-width mark covers only its last line.
-    const AyetAralığı& ayet = belge_.ayetler[sıra];
-    for (QTextBlock blok = belge_.belge->findBlock(ayet.başlangıç);
-         blok.isValid() && blok.position() < ayet.bitiş; blok = blok.next()) {
-      QTextEdit::ExtraSelection şimdiki;
-      // Past the paragraph's end: only then does its last line take the whole width.
-      şimdiki.cursor = QTextCursor(blok);
-      şimdiki.cursor.setPosition(
-          std::min(blok.position() + blok.length(), belge_.belge->characterCount() - 1),
-          QTextCursor::KeepAnchor);
-      şimdiki.format.setBackground(zemin.darker(115));
-      şimdiki.format.setProperty(QTextFormat::FullWidthSelection, true);
-      işaretler << şimdiki;
-    }
+  } else {
+    Metin->İşaretiKoy(AyetAlanı(sıra), renkler_.işaret);
   }
   // The search's hits in the Arabic text: the colour alone, drawn over the joined letters.
   for (const Eşleşme& e : belge_.arapçaVurgular) {
@@ -179,7 +219,7 @@ void OkumaPenceresi::İşaretleriÇiz() {
     vurgu.cursor = QTextCursor(belge_.belge.get());
     vurgu.cursor.setPosition(e.başlangıç);
     vurgu.cursor.setPosition(e.başlangıç + e.uzunluk, QTextCursor::KeepAnchor);
-    vurgu.format.setForeground(QColor(255, 0, 0));
+    vurgu.format.setForeground(renkler_.vurgu);
     işaretler << vurgu;
   }
   for (int i = 0; i < bulunanlar_.size(); ++i) {
@@ -189,8 +229,8 @@ void OkumaPenceresi::İşaretleriÇiz() {
     bulunan.cursor.setPosition(bulunanlar_[i].başlangıç + bulunanlar_[i].uzunluk,
                                QTextCursor::KeepAnchor);
     const bool seçili = i == şimdikiBulunan_;
-    bulunan.format.setBackground(seçili ? QColor(255, 140, 0) : QColor(255, 230, 120));
-    bulunan.format.setForeground(Qt::black);
+    bulunan.format.setBackground(seçili ? renkler_.şimdikiBulunan : renkler_.bulunan);
+    bulunan.format.setForeground(renkler_.bulunanYazısı);
     bulunan.format.setFontUnderline(true);
     işaretler << bulunan;
   }
@@ -198,12 +238,9 @@ void OkumaPenceresi::İşaretleriÇiz() {
 }
 
 void OkumaPenceresi::AyetiSeç(int ayet) {
-  kendiSeçimi_ = true;
-  if (AyetSeçimi)
-    AyetSeçimi(içerik_.bilgi.no, ayet);
-  else
-    Göster(içerik_.bilgi.no, ayet, vurgu_);
-  kendiSeçimi_ = false;
+  // Marked here first: the main window's answer then finds nothing changed.
+  AyetiİşaretLe(ayet, false);
+  if (AyetSeçimi) AyetSeçimi(içerik_.bilgi.no, ayet);
 }
 
 void OkumaPenceresi::AyetAdımı(int yön) {
@@ -251,15 +288,15 @@ void OkumaPenceresi::MushafDüzeni(bool açık) {
 }
 
 void OkumaPenceresi::Yakınlaştır(int adım) {
-  const int yeni = YakınlaştırmaAdımı(BoyutSırası(), adım);
-  if (yeni == BoyutSırası() && boyutSırası_) return;
-  boyutSırası_ = yeni;
+  const double yeni = YakınlaştırılmışPunto(Punto(), adım);
+  if (yeni == Punto() && punto_) return;
+  punto_ = yeni;
   BelgeyiKur();
   AyetiİşaretLe(ayet_, true);
 }
 
 void OkumaPenceresi::OlağanBoyut() {
-  boyutSırası_.reset();
+  punto_.reset();
   BelgeyiKur();
   AyetiİşaretLe(ayet_, true);
 }
@@ -287,7 +324,12 @@ void OkumaPenceresi::BulunanaGit() {
   QTextCursor imleç(belge_.belge.get());
   imleç.setPosition(e.başlangıç + e.uzunluk);
   Metin->setTextCursor(imleç);
-  Metin->ensureCursorVisible();
+  // The hit's whole verse when it fits; a taller verse as far as the hit.
+  const int sıra = KonumdakiAyet(belge_.ayetler, e.başlangıç);
+  if (sıra >= 0 && AyetAlanı(sıra).height() <= Metin->viewport()->height())
+    AyetiGörünürYap(sıra);
+  else
+    Metin->ensureCursorVisible();
 }
 
 std::optional<std::pair<int, int>> OkumaPenceresi::SeçilenAyetler() const {

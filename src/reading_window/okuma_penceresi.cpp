@@ -2,21 +2,25 @@
 
 #include "okuma_penceresi.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "arama_paneli_baglantisi.h"
 #include "ekranda_tut.h"
 #include "kutu_cercevesi.h"
 #include "okuma_ayarlari.h"
+#include "okuma_boyutu.h"
 #include "okuma_gorunumu.h"
 #include "okuyucu_denetcisi.h"
 
@@ -36,8 +40,7 @@ class BulKutusuTuşları : public QObject {
         return true;
       }
       if (tuş->key() == Qt::Key_Escape) {
-        pencere_->BulÇubuğu->hide();
-        pencere_->Metin->setFocus();
+        pencere_->BulmayıKapat();
         return true;
       }
     }
@@ -63,7 +66,9 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose);
   const OkumaDurumu durum = OkumaDurumunuOku();
   türler_ = durum.türler;
-  boyutSırası_ = durum.boyutSırası;
+  punto_ = durum.punto;
+  arapçaOranı_ = durum.arapçaOranı;
+  tema_ = durum.tema;
   mushaf_ = durum.mushaf;
 
   auto* merkez = new QWidget(this);
@@ -80,6 +85,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   setCentralWidget(merkez);
   MenüleriKur();
   Okuyucu = new OkuyucuDenetçisi(this);
+  AramaPaneliniKur(*this);
 
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };
@@ -105,18 +111,18 @@ void OkumaPenceresi::MenüleriKur() {
   OkumaMenüsü = menuBar()->addMenu(QStringLiteral("&Okuma"));
   YazdırMenüsü = OkumaMenüsü->addAction(QStringLiteral("&Yazdır..."), QKeySequence::Print, this,
                                         [this] { Yazdır(); });
-  PdfMenüsü = OkumaMenüsü->addAction(QStringLiteral("PDF Olarak &Kaydet..."), this,
+  PdfMenüsü = OkumaMenüsü->addAction(QStringLiteral("&PDF Olarak Kaydet..."), this,
                                      [this] { PdfOlarakKaydet(); });
   WordeGönderMenüsü =
       OkumaMenüsü->addAction(QStringLiteral("&Word'e Gönder"), this, [this] { WordeGönder(); });
   OkumaMenüsü->addSeparator();
-  KapatMenüsü = OkumaMenüsü->addAction(QStringLiteral("Ka&pat"), QKeySequence(Qt::CTRL | Qt::Key_W),
+  KapatMenüsü = OkumaMenüsü->addAction(QStringLiteral("&Kapat"), QKeySequence(Qt::CTRL | Qt::Key_W),
                                        this, [this] { close(); });
 
   DüzenMenüsü = menuBar()->addMenu(QStringLiteral("&Düzen"));
   KopyalaMenüsü = DüzenMenüsü->addAction(QStringLiteral("&Kopyala"), QKeySequence::Copy, this,
                                          [this] { Metin->copy(); });
-  KaynağıylaKopyalaMenüsü = DüzenMenüsü->addAction(QStringLiteral("Kaynağıyla Kopyala"),
+  KaynağıylaKopyalaMenüsü = DüzenMenüsü->addAction(QStringLiteral("Kaynağıyla K&opyala"),
                                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                                                    this, [this] { KaynağıylaKopyala(); });
   TümünüSeçMenüsü = DüzenMenüsü->addAction(QStringLiteral("&Tümünü Seç"), QKeySequence::SelectAll,
@@ -131,7 +137,7 @@ void OkumaPenceresi::MenüleriKur() {
       DüzenMenüsü->addAction(QStringLiteral("Ö&ncekini Bul"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
                              this, [this] { SonrakiniBul(false); });
 
-  GörünümMenüsü = menuBar()->addMenu(QStringLiteral("&Görünüm"));
+  GörünümMenüsü = menuBar()->addMenu(QStringLiteral("Gö&rünüm"));
   for (const MetinTürüTanımı& tanım : MetinTürleri()) {
     QAction* öğe = GörünümMenüsü->addAction(tanım.ad);
     öğe->setCheckable(true);
@@ -157,6 +163,28 @@ void OkumaPenceresi::MenüleriKur() {
   OlağanBoyutMenüsü =
       GörünümMenüsü->addAction(QStringLiteral("&Olağan Boyut"), QKeySequence(Qt::CTRL | Qt::Key_0),
                                this, [this] { OlağanBoyut(); });
+  ArapçaBoyutuMenüsü = GörünümMenüsü->addMenu(QStringLiteral("&Arapça Boyutu"));
+  auto* oranlar = new QActionGroup(ArapçaBoyutuMenüsü);  // one of them, shown as such
+  for (int i = 0; i < ArapçaOranları().size(); ++i) {
+    const double oran = ArapçaOranları()[i];
+    QAction* öğe = ArapçaBoyutuMenüsü->addAction(
+        QStringLiteral("%1× (&%2)").arg(QLocale(QLocale::Turkish).toString(oran)).arg(i + 1), this,
+        [this, oran] { ArapçaOranınıSeç(oran); });
+    öğe->setCheckable(true);
+    öğe->setChecked(qFuzzyCompare(oran, arapçaOranı_));
+    oranlar->addAction(öğe);
+    ArapçaOranıMenüleri << öğe;
+  }
+  RenklerMenüsü = GörünümMenüsü->addMenu(QStringLiteral("&Renkler"));
+  auto* temalar = new QActionGroup(RenklerMenüsü);
+  for (const OkumaTemasıTanımı& tanım : OkumaTemaları()) {
+    const OkumaTeması tema = tanım.tema;
+    QAction* öğe = RenklerMenüsü->addAction(tanım.ad, this, [this, tema] { TemayıSeç(tema); });
+    öğe->setCheckable(true);
+    öğe->setChecked(tema == tema_);
+    temalar->addAction(öğe);
+    TemaMenüleri << öğe;
+  }
   GörünümMenüsü->addSeparator();
   TamEkranMenüsü = GörünümMenüsü->addAction(QStringLiteral("&Tam Ekran"), QKeySequence(Qt::Key_F11),
                                             this, [this] { TamEkran(); });
@@ -207,10 +235,7 @@ void OkumaPenceresi::BulÇubuğunuKur() {
   connect(BulKutusu, &QLineEdit::textChanged, this, [this](const QString& ifade) { Bul(ifade); });
   connect(ÖncekiButonu, &QToolButton::clicked, this, [this] { SonrakiniBul(false); });
   connect(SonrakiButonu, &QToolButton::clicked, this, [this] { SonrakiniBul(true); });
-  connect(BulKapatButonu, &QToolButton::clicked, this, [this] {
-    BulÇubuğu->hide();
-    Metin->setFocus();
-  });
+  connect(BulKapatButonu, &QToolButton::clicked, this, [this] { BulmayıKapat(); });
   BulÇubuğu->hide();
 }
 
@@ -222,7 +247,8 @@ void OkumaPenceresi::Aç() {
       ekranlar << birincil->availableGeometry();
     for (QScreen* ekran : QGuiApplication::screens())
       if (ekran != QGuiApplication::primaryScreen()) ekranlar << ekran->availableGeometry();
-    setGeometry(AçılışAlanı(durum.alan, ekranlar));
+    normalAlan_ = AçılışAlanı(durum.alan, ekranlar);
+    setGeometry(normalAlan_);
     if (durum.büyütülmüş)
       showMaximized();
     else
@@ -240,9 +266,58 @@ void OkumaPenceresi::showEvent(QShowEvent* olay) {
   if (ayet_ > 0) AyetiİşaretLe(ayet_, true);
 }
 
+void OkumaPenceresi::NormalAlanıTut() {
+  if (isVisible() &&
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    normalAlan_ = geometry();
+}
+
+void OkumaPenceresi::moveEvent(QMoveEvent* olay) {
+  QMainWindow::moveEvent(olay);
+  NormalAlanıTut();
+}
+
+void OkumaPenceresi::resizeEvent(QResizeEvent* olay) {
+  QMainWindow::resizeEvent(olay);
+  NormalAlanıTut();
+}
+
+void OkumaPenceresi::changeEvent(QEvent* olay) {
+  QMainWindow::changeEvent(olay);
+  // The desktop turned light or dark.
+  const bool renkler =
+      olay->type() == QEvent::ApplicationPaletteChange || olay->type() == QEvent::PaletteChange;
+  if (renkler && tema_ == OkumaTeması::Sistem && Metin && RenkleriUygula()) {
+    BelgeyiKur();
+    if (ayet_ > 0) AyetiİşaretLe(ayet_, false);
+  }
+  // Back from maximised or full screen: the size the window had before, which a window opened
+  // maximised knows only from here.
+  if (olay->type() == QEvent::WindowStateChange && normalAlan_.isValid() &&
+      (static_cast<QWindowStateChangeEvent*>(olay)->oldState() &
+       (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+      !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    setGeometry(normalAlan_);
+}
+
+void OkumaPenceresi::keyPressEvent(QKeyEvent* olay) {
+  if (olay->key() == Qt::Key_Escape && olay->modifiers() == Qt::NoModifier) {
+    if (BulÇubuğu->isVisible()) {
+      BulmayıKapat();
+      return;
+    }
+    if (isFullScreen()) {
+      TamEkran();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(olay);
+}
+
 void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   OkumaDurumu durum;
-  QRect alan = normalGeometry().isValid() ? normalGeometry() : geometry();
+  // A window opened maximised has never been normal: the place it was given is its normal one.
+  QRect alan = normalAlan_.isValid() ? normalAlan_ : geometry();
   // A compositor that places windows never says where: keep the place an X session stored.
   if (!KonumUygulanır()) {
     if (const std::optional<QRect> kayıtlı = OkumaDurumunuOku().alan)
@@ -250,8 +325,10 @@ void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   }
   durum.alan = alan;
   durum.büyütülmüş = isMaximized() || (isFullScreen() && (windowState() & Qt::WindowMaximized));
-  durum.boyutSırası = boyutSırası_;
+  durum.punto = punto_;
   durum.türler = türler_;
+  durum.arapçaOranı = arapçaOranı_;
+  durum.tema = tema_;
   durum.mushaf = mushaf_;
   OkumaDurumunuYaz(durum);
   olay->accept();
@@ -263,6 +340,14 @@ void OkumaPenceresi::TamEkran() {
   else
     setWindowState(windowState() | Qt::WindowFullScreen);
   TamEkranMenüsü->setChecked(isFullScreen());
+}
+
+void OkumaPenceresi::BulmayıKapat() {
+  BulÇubuğu->hide();
+  bulunanlar_.clear();
+  şimdikiBulunan_ = -1;
+  İşaretleriÇiz();
+  Metin->setFocus();
 }
 
 void OkumaPenceresi::BulÇubuğunuAç() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The reading window: the whole current sura as one selectable text on a window of any size,
-// following the main window's sura and verse, with zoom, find, copy with the reference,
-// printing of the sura and the word processor export.
+// following the main window's sura and verse, with zoom, colour themes, find, copy with the
+// reference, printing of the sura and the word processor export.
 
 #include <QList>
 #include <QMainWindow>
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "okuma_belgesi.h"
+#include "okuma_temasi.h"
 
 class QAction;
 class QLabel;
@@ -19,6 +20,7 @@ class QPrinter;
 class QToolButton;
 class OkumaGörünümü;
 class OkuyucuDenetçisi;
+class AramaPaneli;
 
 class OkumaPenceresi : public QMainWindow {
  public:
@@ -34,9 +36,11 @@ class OkumaPenceresi : public QMainWindow {
   // Restores the kept place, size and state and shows the window in front.
   void Aç();
   // Shows the sura, marks the verse as the current one and scrolls it to the top; the phrase
-  // of a search in the sura is marked in its kind's texts.
+  // of a search in the sura is marked in its kind's texts.  What is shown already stays as it
+  // is.
   void Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu = std::nullopt);
-  // Font, size and background follow the display settings; a changed size ends the zoom.
+  // Font, size and the light theme's background follow the display settings; a changed size
+  // ends the zoom.
   void GörüntüAyarlarınıUygula();
 
   int Sure() const { return içerik_.bilgi.no; }
@@ -44,8 +48,11 @@ class OkumaPenceresi : public QMainWindow {
   const OkumaSuresi& İçerik() const { return içerik_; }
   const OkumaBelgesi& Belge() const { return belge_; }
   const QList<MetinTürü>& Türler() const { return türler_; }
-  int BoyutSırası() const;
   double Punto() const;
+  bool Yakınlaştırılmış() const { return punto_.has_value(); }
+  double ArapçaOranı() const { return arapçaOranı_; }
+  OkumaTeması Tema() const { return tema_; }
+  const OkumaRenkleri& Renkler() const { return renkler_; }
   const QList<Eşleşme>& Bulunanlar() const { return bulunanlar_; }
   int ŞimdikiBulunan() const { return şimdikiBulunan_; }
 
@@ -54,10 +61,13 @@ class OkumaPenceresi : public QMainWindow {
   bool MushafDüzeniAçık() const { return mushaf_; }
   void Yakınlaştır(int adım);
   void OlağanBoyut();
+  void ArapçaOranınıSeç(double oran);
+  void TemayıSeç(OkumaTeması tema);
   void AyetAdımı(int yön);
   void KomşuSure(int yön);
   void TamEkran();
   void BulÇubuğunuAç();
+  void BulmayıKapat();  // the bar and its marks go
   void Bul(const QString& ifade);
   void SonrakiniBul(bool ileri);
   void KaynağıylaKopyala();
@@ -83,7 +93,11 @@ class OkumaPenceresi : public QMainWindow {
   QMenu* GörünümMenüsü = nullptr;
   QMenu* GitMenüsü = nullptr;
   QMenu* SağMenü = nullptr;
-  QList<QAction*> TürMenüleri;  // one a kind, in the kinds' order
+  QMenu* ArapçaBoyutuMenüsü = nullptr;
+  QMenu* RenklerMenüsü = nullptr;
+  QList<QAction*> TürMenüleri;          // one a kind, in the kinds' order
+  QList<QAction*> ArapçaOranıMenüleri;  // in ArapçaOranları()' order
+  QList<QAction*> TemaMenüleri;         // in OkumaTemaları()' order
   QAction* MushafDüzeniMenüsü = nullptr;
   QAction* YazdırMenüsü = nullptr;
   QAction* PdfMenüsü = nullptr;
@@ -101,6 +115,8 @@ class OkumaPenceresi : public QMainWindow {
   QAction* TamEkranMenüsü = nullptr;
   QAction* ÖncekiSureMenüsü = nullptr;
   QAction* SonrakiSureMenüsü = nullptr;
+  QAction* KurandaAraMenüsü = nullptr;
+  AramaPaneli* AramaPaneliNesnesi = nullptr;
 
   // Seams for tests: the print dialog (true when the reader prints) and the file dialog that
   // names the PDF (empty when cancelled).
@@ -112,6 +128,10 @@ class OkumaPenceresi : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* olay) override;
   void showEvent(QShowEvent* olay) override;
+  void keyPressEvent(QKeyEvent* olay) override;
+  void moveEvent(QMoveEvent* olay) override;
+  void resizeEvent(QResizeEvent* olay) override;
+  void changeEvent(QEvent* olay) override;
 
  private:
   void MenüleriKur();
@@ -121,6 +141,10 @@ class OkumaPenceresi : public QMainWindow {
   void Başlığıİşle();
   void İşaretleriÇiz();
   void AyetiİşaretLe(int ayet, bool üste);
+  void AyetiGörünürYap(int sıra);
+  QRectF AyetAlanı(int sıra) const;
+  bool RenkleriUygula();  // true when a colour changed
+  void NormalAlanıTut();
   void AyetiSeç(int ayet);
   void BulunanaGit();
   std::optional<std::pair<int, int>> SeçilenAyetler() const;
@@ -129,12 +153,15 @@ class OkumaPenceresi : public QMainWindow {
   OkumaSuresi içerik_;
   OkumaBelgesi belge_;
   QList<MetinTürü> türler_;
-  bool mushaf_ = false;             // the Mushaf view: the Arabic text alone, running on
-  std::optional<int> boyutSırası_;  // the zoom; none follows the display settings
-  int görülenBoyut_ = -1;           // the display settings' size last applied
+  std::optional<double> punto_;  // the zoom; none follows the display settings
+  int görülenBoyut_ = -1;        // the display settings' size last applied
+  double arapçaOranı_ = OlağanArapçaOranı;
+  OkumaTeması tema_ = OkumaTeması::Açık;
+  OkumaRenkleri renkler_;
+  QRect normalAlan_;     // where the window stands when neither maximised nor full screen
+  bool mushaf_ = false;  // the Mushaf view: the Arabic text alone, running on
   std::optional<AramaVurgusu> vurgu_;
   int ayet_ = 0;
-  bool kendiSeçimi_ = false;
   QList<Eşleşme> bulunanlar_;
   int şimdikiBulunan_ = -1;
 };

@@ -85,7 +85,7 @@ bool OkuyucuDenetçisi::kaydet(const std::function<void(OkuyucuDeposu&)>& iş, i
 
 void OkuyucuDenetçisi::menüleriKur() {
   YerİmleriMenüsü = p_->menuBar()->addMenu(QStringLiteral("&Yer İmleri"));
-  YerİmiMenüsü = YerİmleriMenüsü->addAction(QStringLiteral("&Yer İmi Ekle/Kaldır..."),
+  YerİmiMenüsü = YerİmleriMenüsü->addAction(QStringLiteral("Yer &İmi Ekle/Kaldır..."),
                                             QKeySequence(Qt::CTRL | Qt::Key_D), this,
                                             [this] { YerİminiDeğiştir(); });
   NotMenüsü = YerİmleriMenüsü->addAction(QStringLiteral("&Not..."),

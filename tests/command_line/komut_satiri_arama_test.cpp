@@ -57,9 +57,9 @@ class KomutSatırıBulgu : public ::testing::TestWithParam<BulguDurumu> {};
 TEST_P(KomutSatırıBulgu, BağımsızSayımınSatırlarınıOkumaSırasıylaYazar) {
   const BulguDurumu& d = GetParam();
   VeriKopyası kopya;
-  // The translation chosen does not matter to an Arabic phrase.
-  QStringList args{QStringLiteral("--ara"), d.ifade, QStringLiteral("--ceviri"),
-                   QString::number(d.çeviri == 3 ? 2 : d.çeviri)};
+  // An Arabic phrase takes no translation.
+  QStringList args{QStringLiteral("--ara"), d.ifade};
+  if (d.çeviri != 3) args << QStringLiteral("--ceviri") << QString::number(d.çeviri);
   if (d.sure) args << QStringLiteral("--sure") << QString::number(d.sure);
   const Çıktı çıktı = Çalıştır(args, kopya.klasör());
 
@@ -175,8 +175,8 @@ TEST(KomutSatırı, SorunluArapçaİfadelerNedeniniSöyler) {
   const Durum durumlar[] = {
       {QStringLiteral("رب Rabbi"), 2, QStringLiteral("Arapça harflerle başka harfler")},
       {QStringLiteral("ğرب"), 2, QStringLiteral("Arapça harflerle başka harfler")},
-      {QStringLiteral("َُـــ"), 1, QStringLiteral("aranacak Arapça harf yok")},
-      {QStringLiteral("ـــ"), 1, QStringLiteral("aranacak Arapça harf yok")},
+      {QStringLiteral("َُـــ"), 1, QStringLiteral("en az iki harf")},
+      {QStringLiteral("ـــ"), 1, QStringLiteral("en az iki harf")},
   };
   for (const Durum& d : durumlar) {
     const Çıktı çıktı = Çalıştır({QStringLiteral("--ara"), d.ifade}, kopya.klasör());
@@ -255,6 +255,13 @@ TEST(KomutSatırı, YanlışArgümanlarİkiyleVeTürkçeMesajlaBiter) {
        QStringLiteral("--ceviri"), QStringLiteral("2")},
       {QStringLiteral("--ayet"), QStringLiteral("1"), QStringLiteral("--arapca"),
        QStringLiteral("--arapca")},
+      // Word forms belong to a Turkish search; an Arabic phrase searches the Arabic text.
+      {QStringLiteral("--ayet"), QStringLiteral("1"), QStringLiteral("--bicimler")},
+      {QStringLiteral("--ara"), QStringLiteral("nur"), QStringLiteral("--bicimler"),
+       QStringLiteral("--bicimler")},
+      {QStringLiteral("--ara"), QStringLiteral("رب"), QStringLiteral("--ceviri"),
+       QStringLiteral("2")},
+      {QStringLiteral("--ara"), QStringLiteral("رب"), QStringLiteral("--bicimler")},
   };
   for (const QStringList& args : yanlışlar) {
     const Çıktı çıktı = Çalıştır(args, kopya.klasör());

@@ -107,7 +107,9 @@ TEST(AyetReferansınıOku, YazılışBiçimleri) {
       {":5", false, {}, 0, 0},
       {"2:", false, {}, 0, 0},
       {"2:x", false, {}, 0, 0},
-      {"2:0", false, {}, 0, 0},
+      {"2:0", true, "2", 0, 0},  // the sura's verses decide, and name its range
+      {"٢:٢٥٥", true, "2", 255, 255},
+      {"۲:۲۵۵-۲۵۷", true, "2", 255, 257},
       {"2:+5", false, {}, 0, 0},
       {"2:5-", false, {}, 0, 0},
       {"2:-5", false, {}, 0, 0},
@@ -124,6 +126,7 @@ TEST(AyetReferansınıOku, YazılışBiçimleri) {
       EXPECT_EQ(referans->sure, d.sure);
       EXPECT_EQ(referans->ilk, d.ilk);
       EXPECT_EQ(referans->son, d.son);
+      EXPECT_EQ(referans->bütünSure, !d.metin.contains(u':')) << d.metin.toStdString();
     } else {
       EXPECT_TRUE(hata.contains(d.metin)) << "the message shows what was written";
       // An empty text is in every message: these say what could not be read, and how to write it.

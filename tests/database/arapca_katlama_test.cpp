@@ -10,46 +10,54 @@ namespace {
 const QString Besmele = QStringLiteral("بِسۡمِ ٱللَّهِ ٱلرَّحۡمَٰنِ ٱلرَّحِيمِ");
 const QString Hamd = QStringLiteral("ٱلۡحَمۡدُ لِلَّهِ رَبِّ ٱلۡعَٰلَمِينَ");
 
-TEST(ArapçaKatlama, FoldsToTheLettersSkeleton) {
+// A typed phrase keeps its letters as a modern spelling writes them, one form of each.
+TEST(ArapçaKatlama, TypedPhraseFoldsToPlainLetters) {
   struct Durum {
     const char* ad;
-    QString metin, katlanmış;
+    QString ifade, harfler;
   };
+  const QString j(AtlanabilirBoşluk);
   const Durum durumlar[] = {
       {"marks", QStringLiteral("رَبِّ"), QStringLiteral("رب")},
-      {"quranic spelling", QStringLiteral("ٱلۡعَٰلَمِينَ"), QStringLiteral("لعلمين")},
-      {"modern spelling", QStringLiteral("العالمين"), QStringLiteral("لعلمين")},
-      {"waw with small alef", QStringLiteral("ٱلصَّلَوٰةَ"), QStringLiteral("لصله")},
-      {"plain alef and teh marbuta", QStringLiteral("الصلاة"), QStringLiteral("لصله")},
-      {"waw alone stays", QStringLiteral("وَلَا"), QStringLiteral("ول")},
-      {"every alef form", QStringLiteral("ب ا ٱ أ إ آ ت"), QStringLiteral("ب ت")},
-      {"hamza", QStringLiteral("شَآءَ"), QStringLiteral("ش")},
-      {"yeh seats", QStringLiteral("ى ی ئ ي"), QStringLiteral("ي ي ي ي")},
-      {"waw seat", QStringLiteral("مُؤۡمِن"), QStringLiteral("مومن")},
-      {"teh marbuta", QStringLiteral("جَنَّةٞ"), QStringLiteral("جنه")},
-      {"tatweel", QStringLiteral("بـــسم"), QStringLiteral("بسم")},
-      {"tatweel under hamza", QStringLiteral("يَـُٔودُهُۥ"), QStringLiteral("يوده")},
-      {"small waw and yeh", QStringLiteral("بِهِۦ عِندَهُۥٓ"), QStringLiteral("به عنده")},
-      {"verse and section signs", QStringLiteral("۞ ذَٰلِكَ ۝٢ ۩"),
-       QStringLiteral("ذلك ٢")},
-      {"blanks", QStringLiteral("  رب \t\u2009 العالمين  "), QStringLiteral("رب لعلمين")},
-      {"a word of dropped letters only", QStringLiteral("با  أ  ت"), QStringLiteral("ب ت")},
+      {"every alef form is one alef", QStringLiteral("ب ا ٱ أ إ آ ت"),
+       QStringLiteral("ب ا ا ا ا ا ت")},
+      {"hamza drops from every seat", QStringLiteral("شيء مؤمن سائل"),
+       QStringLiteral("شي مومن سايل")},
+      {"yeh and waw twice count once", QStringLiteral("شيئا رؤوف"), QStringLiteral("شيا روف")},
+      {"yeh, teh marbuta and keheh", QStringLiteral("ى ی ة ک"), QStringLiteral("ي ي ه ك")},
+      {"small alef, alone and on a waw", QStringLiteral("هَٰذَا ٱلصَّلَوٰةَ"),
+       QStringLiteral("هاذا الصلاه")},
+      {"small high yeh", QStringLiteral("إِبۡرَٰهِـۧمَ"), QStringLiteral("ابراهيم")},
+      {"digits and punctuation break words", QStringLiteral("رب1العالمين،الحمد"),
+       QStringLiteral("رب العالمين الحمد")},
+      {"what cannot be seen", QStringLiteral("\u200Fال\u200Dرح\u200Cمن\u2066\u2069"),
+       QStringLiteral("الرحمن")},
+      {"vocative joins the next word", QStringLiteral("يا أيها الناس"),
+       QStringLiteral("يا") + j + QStringLiteral("ايها الناس")},
+      {"ha joins the next word", QStringLiteral("ها أنتم"),
+       QStringLiteral("ها") + j + QStringLiteral("انتم")},
+      {"only a whole word joins", QStringLiteral("فيا أيها"), QStringLiteral("فيا ايها")},
       {"only marks", QStringLiteral("َ ُ ـ ۝"), QString()},
-      {"other letters stay", QStringLiteral("Rab 12"), QStringLiteral("Rab 12")},
   };
-  for (const Durum& d : durumlar) EXPECT_EQ(ArapçaKatla(d.metin), d.katlanmış) << d.ad;
+  for (const Durum& d : durumlar) EXPECT_EQ(ArapçaİfadeyiKatla(d.ifade).harfler, d.harfler) << d.ad;
+  EXPECT_EQ(ArapçaİfadeyiKatla(QStringLiteral("يا أيها")).harfSayısı, 6);
 }
 
-TEST(ArapçaKatlama, PositionsGiveEachLetterWithItsMarks) {
-  const ArapçaKatlama k = ArapçaKatlaKonumlu(Hamd);
-  ASSERT_EQ(k.metin, QStringLiteral("لحمد لله رب لعلمين"));
-  ASSERT_EQ(k.baş.size(), k.metin.size());
-  // The leading alef wasla belongs to the first letter, the sukun to it as well.
-  EXPECT_EQ(Hamd.mid(k.baş[0], k.son[0] - k.baş[0]), QStringLiteral("ٱلۡ"));
-  EXPECT_EQ(Hamd.mid(k.baş[1], k.son[1] - k.baş[1]), QStringLiteral("حَ"));
-  for (qsizetype i = 0; i + 1 < k.metin.size(); ++i) {
-    EXPECT_LT(k.baş[i], k.son[i]) << i;
-    EXPECT_LE(k.son[i], k.baş[i + 1]) << i;
+TEST(ArapçaKatlama, VerseUnitsKeepEachLetterWithItsMarks) {
+  std::vector<ArapçaBirim> b;
+  ArapçaMetniKatla(Hamd, b);
+  QString harfler;
+  for (const ArapçaBirim& birim : b) harfler.append(QChar(birim.harf));
+  ASSERT_EQ(harfler, QStringLiteral("الحمد لله رب العالمين"));
+  // The alef wasla, the lam with its sukun, the small alef standing for an alef.
+  EXPECT_EQ(Hamd.mid(b[0].baş, b[0].son - b[0].baş), QStringLiteral("ٱ"));
+  EXPECT_EQ(Hamd.mid(b[1].baş, b[1].son - b[1].baş), QStringLiteral("لۡ"));
+  EXPECT_EQ(b[16].tür, BirimTürü::İsteğeBağlı);
+  EXPECT_EQ(Hamd.mid(b[16].baş, b[16].son - b[16].baş), QStringLiteral("ٰ"));
+  EXPECT_EQ(b[7].tür, BirimTürü::Şeddeli);  // the lam of لِلَّهِ
+  for (std::size_t i = 0; i + 1 < b.size(); ++i) {
+    EXPECT_LT(b[i].baş, b[i].son) << i;
+    EXPECT_LE(b[i].son, b[i + 1].baş) << i;
   }
 }
 
@@ -58,17 +66,47 @@ TEST(ArapçaKatlama, MatchesCoverTheMatchedLettersWithTheirMarks) {
     QString metin, ifade;
     QStringList bulunan;
   };
+  const QString nida = QStringLiteral("يَـٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ لَا تَقُولُواْ");
   const Durum durumlar[] = {
       {Hamd, QStringLiteral("العالمين"), {QStringLiteral("ٱلۡعَٰلَمِينَ")}},
+      {Hamd, QStringLiteral("العلمين"), {QStringLiteral("ٱلۡعَٰلَمِينَ")}},
       {Hamd, QStringLiteral("رب العالمين"), {QStringLiteral("رَبِّ ٱلۡعَٰلَمِينَ")}},
       {Hamd, QStringLiteral("رَبِّ"), {QStringLiteral("رَبِّ")}},
       {Hamd, QStringLiteral("الحمد لله"), {QStringLiteral("ٱلۡحَمۡدُ لِلَّهِ")}},
+      {Hamd, QStringLiteral("لللله"), {}},  // the shadda doubles one lam, not two
+      {Hamd, QStringLiteral("حمد"), {QStringLiteral("حَمۡدُ")}},
       {Besmele, QStringLiteral("الرحيم"), {QStringLiteral("ٱلرَّحِيمِ")}},
+      {Besmele, QStringLiteral("الرحمان"), {QStringLiteral("ٱلرَّحۡمَٰنِ")}},
+      {Besmele, QStringLiteral("الررحمن"), {QStringLiteral("ٱلرَّحۡمَٰنِ")}},
       // Overlapping and repeated hits, each marked on its own.
-      {Besmele, QStringLiteral("لر"), {QStringLiteral("ٱلرَّ"), QStringLiteral("ٱلرَّ")}},
+      {Besmele, QStringLiteral("الر"), {QStringLiteral("ٱلرَّ"), QStringLiteral("ٱلرَّ")}},
       {QStringLiteral("ٱلصَّلَوٰةَ وَءَاتُواْ ٱلزَّكَوٰةَ"),
        QStringLiteral("الزكاة"),
        {QStringLiteral("ٱلزَّكَوٰةَ")}},
+      {nida, QStringLiteral("يا أيها الذين آمنوا"), {QStringLiteral("يَـٰٓأَيُّهَا ٱلَّذِينَ ءَامَنُواْ")}},
+      {nida, QStringLiteral("ياأيها"), {QStringLiteral("يَـٰٓأَيُّهَا")}},
+      {nida, QStringLiteral("امنو لا"), {QStringLiteral("ءَامَنُواْ لَا")}},
+      {QStringLiteral("يَٰمُوسَىٰٓ إِنَّهُۥ"), QStringLiteral("يا موسى"), {QStringLiteral("يَٰمُوسَىٰٓ")}},
+      {QStringLiteral("هَٰٓأَنتُمۡ هَٰٓؤُلَآءِ"), QStringLiteral("ها أنتم"), {QStringLiteral("هَٰٓأَنتُمۡ")}},
+      {QStringLiteral("لَا تَأۡخُذُهُۥ سِنَةٞ وَلَا يَـُٔودُهُۥ حِفۡظُهُمَاۚ"),
+       QStringLiteral("يؤوده"),
+       {QStringLiteral("يَـُٔودُهُۥ")}},
+      {QStringLiteral("وَجَعَلۡنَا ٱلَّيۡلَ لِبَاسٗا"), QStringLiteral("الليل"), {QStringLiteral("ٱلَّيۡلَ")}},
+      {QStringLiteral("بِغَيۡرِ ٱلۡحَقِّ وَيَقۡتُلُونَ ٱلنَّبِيِّـۧنَ"),
+       QStringLiteral("النبيين"),
+       {QStringLiteral("ٱلنَّبِيِّـۧنَ")}},
+      {QStringLiteral("وَإِذِ ٱبۡتَلَىٰٓ إِبۡرَٰهِـۧمَ رَبُّهُۥ"),
+       QStringLiteral("إبراهيم"),
+       {QStringLiteral("إِبۡرَٰهِـۧمَ")}},
+      {QStringLiteral("فَٱدَّـٰرَ\u2009ٰٔتُمۡ فِيهَاۖ"),
+       QStringLiteral("فادارأتم"),
+       {QStringLiteral("فَٱدَّـٰرَ\u2009ٰٔتُمۡ")}},
+      {QStringLiteral("لَا يُغۡنِي عَنۡهُمۡ شَيۡـٔٗا"), QStringLiteral("شيئا"), {QStringLiteral("شَيۡـٔٗا")}},
+      {QStringLiteral("إِلَٰهٗا وَٰحِدٗا"), QStringLiteral("الاها"), {QStringLiteral("إِلَٰهٗا")}},
+      {QStringLiteral("إِلَٰهٗا وَٰحِدٗا"), QStringLiteral("إلها"), {QStringLiteral("إِلَٰهٗا")}},
+      // The alef counts: a phrase without it does not find a word with it, nor the other way.
+      {QStringLiteral("إِلَٰهٗا وَٰحِدٗا"), QStringLiteral("له وحد"), {}},
+      {QStringLiteral("قُلۡ هُوَ ٱللَّهُ أَحَدٌ"), QStringLiteral("الا"), {}},
       {Hamd, QStringLiteral("الصلاة"), {}},
       {Hamd, QStringLiteral("ـــ"), {}},
   };
@@ -92,9 +130,13 @@ TEST(ArapçaKatlama, PhraseKinds) {
       {QStringLiteral("رب 12"), İfadeTürü::Arapça},
       {QStringLiteral("رب Rabbi"), İfadeTürü::Karışık},
       {QStringLiteral("ğرب"), İfadeTürü::Karışık},
-      {QStringLiteral("َـُ"), İfadeTürü::HarfsizArapça},
-      {QStringLiteral("ـــ"), İfadeTürü::HarfsizArapça},
-      {QStringLiteral("آء"), İfadeTürü::HarfsizArapça},
+      {QStringLiteral("َـُ"), İfadeTürü::KısaArapça},
+      {QStringLiteral("ـــ"), İfadeTürü::KısaArapça},
+      {QStringLiteral("آء"), İfadeTürü::KısaArapça},
+      {QStringLiteral("ب"), İfadeTürü::KısaArapça},
+      {QStringLiteral("ا ، ۱"), İfadeTürü::KısaArapça},
+      {QStringLiteral("\u200Fا\u200Dء"), İfadeTürü::KısaArapça},
+      {QStringLiteral("لا"), İfadeTürü::Arapça},
   };
   for (const Durum& d : durumlar)
     EXPECT_EQ(d.tür, İfadeTürünüBul(d.ifade)) << d.ifade.toStdString();

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include "guvenli_yazim.h"
+#include "mesaj_kutusu.h"
 
 namespace {
 
@@ -130,6 +139,61 @@ TEST_F(AyarDeposuTesti, SilmekHerDeğeriKaldırır) {
   AyarlarıSil();
   EXPECT_FALSE(AyarMetni(Ayar::SonSure).has_value());
   EXPECT_FALSE(Dosyadaki("Ayarlar/Son Sure").isValid());
+}
+
+// In a child of its own mount namespace the settings folder is a full tmpfs: every change fails,
+// the earlier file stays byte for byte, reads still see the changes, and the reader is told once.
+// The child's exit code says what it found.
+enum DoluDiskBulgusu {
+  Doğru = 0,
+  Kurulmadı,
+  Kaydedildi,
+  DosyaDeğişti,
+  OkunmadıKayboldu,
+  MesajSayısı
+};
+
+int DoluDiskteAyarYaz() {
+  const QString klasör = QFileInfo(AyarDosyası()).absolutePath();
+  QDir().mkpath(klasör);
+  const pid_t çocuk = ::fork();
+  if (çocuk == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", QFile::encodeName(klasör).constData(), "tmpfs", 0, "size=64k") != 0)
+      ::_exit(Kurulmadı);
+    const QByteArray eski = "[Ayarlar]\nSon%20Sure=\"17\"\n";
+    if (!DosyayıGüvenleYaz(AyarDosyası(), eski).tamamMı()) ::_exit(Kurulmadı);
+    QFile dolgu(klasör + "/.dolgu");
+    if (!dolgu.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) ::_exit(Kurulmadı);
+    while (dolgu.write(QByteArray(4096, 'd')) == 4096) {
+    }
+    int mesajlar = 0;
+    MesajGöstericisiniDeğiştir([&](const Mesaj& m) {
+      if (m.metin == QStringLiteral("Ayarlar kaydedilemedi: disk dolu")) ++mesajlar;
+      return MesajYanıtı::Tamam;
+    });
+    AyarıYaz(Ayar::SonSure, 3.0);
+    AyarıYaz(Ayar::SonAyet, 4.0);
+    {
+      const AyarYazımı toplu;
+      AyarıYaz(Ayar::YazıBoyutu, 1.0);
+    }
+    if (AyarlarıKaydet()) ::_exit(Kaydedildi);
+    QFile dosya(AyarDosyası());
+    if (!dosya.open(QIODevice::ReadOnly) || dosya.readAll() != eski) ::_exit(DosyaDeğişti);
+    if (SayıOku(Ayar::SonSure, -1) != 3 || SayıOku(Ayar::YazıBoyutu, -1) != 1)
+      ::_exit(OkunmadıKayboldu);
+    ::_exit(mesajlar == 1 ? Doğru : MesajSayısı);
+  }
+  int durum = 0;
+  if (::waitpid(çocuk, &durum, 0) != çocuk || !WIFEXITED(durum)) return -1;
+  return WEXITSTATUS(durum);
+}
+
+TEST_F(AyarDeposuTesti, DoluDiskteEskiDosyaKalırBirKezSöylenir) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+  EXPECT_EQ(DoluDiskteAyarYaz(), Doğru);
 }
 
 }  // namespace

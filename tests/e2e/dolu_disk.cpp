@@ -32,13 +32,16 @@ bool DoluDiskYapılabilir() {
 std::unique_ptr<QProcess> DoluDiskteBaşlat(const Kurulum& kurulum, const XEkranı& ekran,
                                            const QString& klasör, int boşSayfa,
                                            const QString& dışarı,
-                                           const QMap<QString, QString>& değişiklik) {
+                                           const QMap<QString, QString>& değişiklik,
+                                           const QStringList& argümanlar) {
   QDir(dışarı).removeRecursively();
   QDir().mkpath(klasör);
   return kurulum.Başlat(
       ekran, değişiklik,
-      {"unshare", "-m", "sh", "-c", Betik, "betik", klasör, QString::number(boşSayfa), dışarı},
-      QProcess::ForwardedOutputChannel);
+      {"unshare", "-m", "-p", "-f", "--kill-child", "--mount-proc", "sh", "-c", Betik, "betik",
+       klasör, QString::number(boşSayfa), dışarı},
+      argümanlar.isEmpty() ? QProcess::ForwardedOutputChannel : QProcess::SeparateChannels,
+      argümanlar);
 }
 
 QMap<QString, qulonglong> Düğümler(const QString& liste) {

@@ -118,6 +118,28 @@ TEST_P(DoluVeriDiski, KopyaDeğişmezDiskAdlandırılır) {
   EXPECT_NE(Düğümler(dışarı + "/sonra.dugum").value(kopya), 0u);
 }
 
+// The terminal search on the same full disk: it answers from a sound copy, and says in Turkish
+// what to free when the copy would have to be made again.
+TEST_P(DoluVeriDiski, UçbirimAramasıAynıKuralla) {
+  if (!DoluDiskYapılabilir()) GTEST_SKIP() << "a private mount namespace needs root and unshare";
+  GetParam().hazırla(klasör_);
+  const QString dışarı = kurulum_->yol(QStringLiteral("disari"));
+  auto arama = DoluDiskteBaşlat(*kurulum_, *ekran_, klasör_, 0, dışarı, ortam_,
+                                {"--ara", "Rabbi", "--sure", "1"});
+  ASSERT_TRUE(BitmesiniBekle(*arama));
+  const QString çıktı = QString::fromUtf8(arama->readAllStandardOutput());
+  const QString hata = QString::fromUtf8(arama->readAllStandardError());
+  if (GetParam().başlar) {
+    EXPECT_EQ(arama->exitCode(), 0) << hata.toStdString();
+    EXPECT_TRUE(çıktı.startsWith(QStringLiteral("1|"))) << çıktı.toStdString();
+  } else {
+    EXPECT_EQ(arama->exitCode(), 2) << hata.toStdString();
+    EXPECT_TRUE(hata.contains(QStringLiteral("Diskte yer kalmadığı için"))) << hata.toStdString();
+    EXPECT_FALSE(hata.contains(QStringLiteral("disk I/O error"))) << "the engine's English";
+  }
+  EXPECT_EQ(Özet(dışarı + "/sonra/Zedoz"), Özet(dışarı + "/once/Zedoz")) << "the copy changed";
+}
+
 INSTANTIATE_TEST_SUITE_P(, DoluVeriDiski, ::testing::ValuesIn(DoluDurumlar),
                          [](const auto& bilgi) { return std::string(bilgi.param.ad); });
 

@@ -26,10 +26,7 @@ QByteArray DosyaÖzeti(const QString& yol) {
 }  // namespace
 
 Kurulum::Kurulum() {
-  const QString program = yol(QStringLiteral("selvaran"));
-  if (!QFile::copy(QStringLiteral(SELVARAN_PROGRAMI), program))
-    throw std::runtime_error("cannot copy the program");
-  QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  veri_.ProgramıKopyala(QStringLiteral(SELVARAN_PROGRAMI));
   for (const char* klasör : {"ayarlar", "calisma", "gecici", "onbellek"})
     QDir(yol("")).mkdir(klasör);
   // The runtime folder must be the owner's alone, or Qt warns and picks another.
@@ -49,14 +46,16 @@ std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
 std::unique_ptr<QProcess> Kurulum::Başlat(const XEkranı& ekran,
                                           const QMap<QString, QString>& değişiklik,
                                           const QStringList& sarmalayıcı,
-                                          QProcess::ProcessChannelMode kanallar) const {
-  return Başlat(ekran.ortam(), değişiklik, sarmalayıcı, kanallar);
+                                          QProcess::ProcessChannelMode kanallar,
+                                          const QStringList& argümanlar) const {
+  return Başlat(ekran.ortam(), değişiklik, sarmalayıcı, kanallar, argümanlar);
 }
 
 std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
                                           const QMap<QString, QString>& değişiklik,
                                           const QStringList& sarmalayıcı,
-                                          QProcess::ProcessChannelMode kanallar) const {
+                                          QProcess::ProcessChannelMode kanallar,
+                                          const QStringList& argümanlar) const {
   auto süreç = std::make_unique<QProcess>();
   ortam.insert(QStringLiteral("XDG_CONFIG_HOME"), ayarKökü());
   ortam.insert(QStringLiteral("XDG_RUNTIME_DIR"), yol(QStringLiteral("calisma")));
@@ -74,9 +73,9 @@ std::unique_ptr<QProcess> Kurulum::Başlat(QProcessEnvironment ortam,
   süreç->setProcessChannelMode(kanallar);
   const QString program = yol(QStringLiteral("selvaran"));
   if (sarmalayıcı.isEmpty())
-    süreç->start(program, {});
+    süreç->start(program, argümanlar);
   else
-    süreç->start(sarmalayıcı.first(), sarmalayıcı.mid(1) << program);
+    süreç->start(sarmalayıcı.first(), sarmalayıcı.mid(1) << program << argümanlar);
   if (!süreç->waitForStarted(BeklemeMs)) throw std::runtime_error("the program did not start");
   return süreç;
 }

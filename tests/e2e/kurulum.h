@@ -32,11 +32,13 @@ class Kurulum {
       QProcess::ProcessChannelMode kanallar = QProcess::ForwardedChannels) const;
 
   // The same with the environment changed (a null value removes a variable), started through
-  // a wrapper command (the wrapper's words, then the program's path) when one is given.
+  // a wrapper command (the wrapper's words, then the program's path) when one is given, with
+  // the program's arguments.
   std::unique_ptr<QProcess> Başlat(
       const XEkranı& ekran, const QMap<QString, QString>& değişiklik,
       const QStringList& sarmalayıcı = {},
-      QProcess::ProcessChannelMode kanallar = QProcess::ForwardedChannels) const;
+      QProcess::ProcessChannelMode kanallar = QProcess::ForwardedChannels,
+      const QStringList& argümanlar = {}) const;
   // The socket the running program listens on in its runtime folder.
   QString soketYolu() const;
 
@@ -50,7 +52,8 @@ class Kurulum {
   std::unique_ptr<QProcess> Başlat(QProcessEnvironment ortam,
                                    const QMap<QString, QString>& değişiklik,
                                    const QStringList& sarmalayıcı,
-                                   QProcess::ProcessChannelMode kanallar) const;
+                                   QProcess::ProcessChannelMode kanallar,
+                                   const QStringList& argümanlar = {}) const;
   VeriKopyası veri_;
 };
 

@@ -98,7 +98,8 @@ TEST_F(ArapçaArama, TümSurelerdeAramaSonuçPenceresindeSureleriListeler) {
 TEST_F(ArapçaArama, KarışıkYaDaHarfsizİfadeNedeniniSöylerAramaz) {
   const std::pair<QString, QString> durumlar[] = {
       {QStringLiteral("رب Rabbi"), KarışıkİfadeMesajı},
-      {QStringLiteral("ـــَ"), HarfsizİfadeMesajı},
+      {QStringLiteral("ـــَ"), KısaArapçaİfadeMesajı},
+      {QStringLiteral("آء"), KısaArapçaİfadeMesajı},
   };
   AnaForm& f = Başlat();
   const QStringList ayetler = Liste(*f.AyetListesi);

@@ -146,8 +146,42 @@ TEST(Paket, DenetimAlanlarıBağımlılıklarıVeÖnerileri) {
     return paketler;
   };
   EXPECT_TRUE(adlar(bağımlılıklar).contains(QStringLiteral("fonts-hosny-amiri")));
+  EXPECT_TRUE(adlar(bağımlılıklar).contains(QStringLiteral("qt6-translations-l10n")))
+      << "Qt's own dialogs in Turkish";
   EXPECT_TRUE(adlar(alan("Recommends")).contains(QStringLiteral("qt6-wayland")))
       << alan("Recommends").toStdString();
+}
+
+TEST(Paket, AçıklamaİngilizceVeTürkçeKurulumBoyutuDpkgninSaydığı) {
+  const auto alan = [](const char* ad) {
+    return Çalıştır("dpkg-deb", {"-f", Paket, QString::fromLatin1(ad)}).çıktı;
+  };
+  const QStringList açıklama = alan("Description").split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_GT(açıklama.size(), 4);
+  EXPECT_TRUE(açıklama[0].startsWith(QStringLiteral("reader and search tool"))) << "English first";
+  EXPECT_LE(açıklama[0].size(), 80);
+  const QString gövde = açıklama.mid(1).join(u'\n');
+  EXPECT_TRUE(gövde.contains(QStringLiteral("Turkish translations")));
+  EXPECT_TRUE(gövde.contains(QStringLiteral("Türkçe mealini"))) << "the Turkish beside it";
+  EXPECT_TRUE(açıklama.contains(QStringLiteral(" ."))) << "a paragraph apart";
+  // dpkg-gencontrol's count over the package's own files: each file and link in KiB rounded up,
+  // every folder (the root too) one KiB.
+  const KomutSonucu liste = Çalıştır("dpkg-deb", {"-c", Paket});
+  ASSERT_EQ(liste.kod, 0);
+  static const QRegularExpression satır(
+      R"(^(\S)\S+\s+\S+\s+(\d+)\s+\S+\s+\S+\s+(\S+)(?: -> (\S+))?$)");
+  qint64 kib = 0;
+  for (const QString& s : liste.çıktı.split(u'\n', Qt::SkipEmptyParts)) {
+    const auto e = satır.match(s);
+    ASSERT_TRUE(e.hasMatch()) << s.toStdString();
+    if (e.captured(1) == u"d")
+      kib += 1;
+    else if (e.captured(1) == u"l")
+      kib += (e.captured(4).toUtf8().size() + 1023) / 1024;
+    else
+      kib += (e.captured(2).toLongLong() + 1023) / 1024;
+  }
+  EXPECT_EQ(alan("Installed-Size").trimmed().toLongLong(), kib);
 }
 
 TEST_F(AçılmışPaket, VeriDosyalarıDerlenenlerinAynısıProgramÇalışır) {

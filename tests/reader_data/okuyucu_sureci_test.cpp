@@ -15,6 +15,7 @@
 #include "aktarim_dosyasi.h"
 #include "okuyucu_deposu.h"
 #include "okuyucu_fiksturu.h"
+#include "veri_kopyasi.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class OkuyucuSüreci : public ::testing::Test {
   Sonuç Çalıştır(const QStringList& args) const {
     QProcess süreç;
     süreç.setProcessEnvironment(Ortam());
-    süreç.start(QStringLiteral(SELVARAN_PROGRAMI), args);
+    süreç.start(ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)), args);
     süreç.waitForFinished(60000);
     return {süreç.exitCode(), QString::fromUtf8(süreç.readAllStandardOutput()),
             QString::fromUtf8(süreç.readAllStandardError())};
@@ -116,8 +117,10 @@ TEST_F(OkuyucuSüreci, AynıAndaİkiYazanınİkisiDeKalır) {
   for (int tur = 0; tur < 3; ++tur) {
     QProcess p1, p2;
     for (QProcess* p : {&p1, &p2}) p->setProcessEnvironment(Ortam());
-    p1.start(QStringLiteral(SELVARAN_PROGRAMI), {QStringLiteral("--ice-aktar"), a});
-    p2.start(QStringLiteral(SELVARAN_PROGRAMI), {QStringLiteral("--ice-aktar"), b});
+    p1.start(ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)),
+             {QStringLiteral("--ice-aktar"), a});
+    p2.start(ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)),
+             {QStringLiteral("--ice-aktar"), b});
     for (QProcess* p : {&p1, &p2}) {
       ASSERT_TRUE(p->waitForFinished(60000));
       EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
@@ -148,7 +151,7 @@ TEST_F(OkuyucuSüreci, ÖldürülenSüreçÖncesindeKaydedileniKaybetmez) {
         QStringLiteral("; do \"$SELVARAN\" --ice-aktar \"$f\" >/dev/null && echo \"$f\"; done");
     QProcess kabuk;
     QProcessEnvironment ortam = Ortam();
-    ortam.insert(QStringLiteral("SELVARAN"), QStringLiteral(SELVARAN_PROGRAMI));
+    ortam.insert(QStringLiteral("SELVARAN"), ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)));
     kabuk.setProcessEnvironment(ortam);
     kabuk.setChildProcessModifier([] { ::setpgid(0, 0); });
     kabuk.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), betik});
@@ -209,7 +212,7 @@ adim 5 --yer-imleri
 )");
   QProcess kabuk;
   QProcessEnvironment ortam = Ortam();
-  ortam.insert(QStringLiteral("SELVARAN"), QStringLiteral(SELVARAN_PROGRAMI));
+  ortam.insert(QStringLiteral("SELVARAN"), ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)));
   ortam.insert(QStringLiteral("VERI"), Veri());
   ortam.insert(QStringLiteral("KAYIT"), kayıt);
   ortam.insert(QStringLiteral("KUCUK"), küçük);

@@ -27,8 +27,11 @@ namespace {
 
 using OkumaArapça = OkumaDüzeneği;
 
-// Every Arabic paragraph of the window's document.
+// Every Arabic paragraph of the window's document, laid out as when the reader has scrolled to
+// the end (the window lays out only what the screen needs at first).
 QList<QTextBlock> ArapçaParagraflar(const OkumaPenceresi& p) {
+  QTextDocument& belge = *p.Belge().belge;
+  belge.documentLayout()->blockBoundingRect(belge.lastBlock());
   QList<QTextBlock> bloklar;
   for (const AyetAralığı& ayet : p.Belge().ayetler)
     for (const MetinAralığı& m : ayet.metinler)

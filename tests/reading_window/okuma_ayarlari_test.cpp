@@ -5,6 +5,7 @@
 #include "ayar_deposu.h"
 #include "goruntu_ayarlari.h"
 #include "okuma_ayarlari.h"
+#include "okuma_boyutu.h"
 
 namespace {
 
@@ -60,36 +61,71 @@ TEST(OkumaTürleri, AnahtarlarıylaSaklanırBilinmeyenAtlanırBoşHepsiniGöster
   EXPECT_EQ(MetindekiTürler(""), hepsi);
 }
 
-TEST(Yakınlaştırma, AyarPenceresininBoyutlarıİçindeAdımAdım) {
-  EXPECT_EQ(YakınlaştırmaAdımı(2, 1), 3);
-  EXPECT_EQ(YakınlaştırmaAdımı(2, -1), 1);
-  EXPECT_EQ(YakınlaştırmaAdımı(BoyutSayısı - 1, 1), BoyutSayısı - 1);
-  EXPECT_EQ(YakınlaştırmaAdımı(0, -1), 0);
+TEST(Yakınlaştırma, SekizİleOtuzAltıPuntoArasındaAdımAdım) {
+  struct Durum {
+    double punto;
+    int adım;
+    double beklenen;
+  };
+  for (const Durum& d : std::initializer_list<Durum>{{11, 1, 12},
+                                                     {11, -1, 10},
+                                                     {12, 1, 14},
+                                                     {14, -1, 12},
+                                                     {13, 1, 14},  // between two steps
+                                                     {13, -1, 12},
+                                                     {32, 1, 36},
+                                                     {36, 1, 36},
+                                                     {8, -1, 8},
+                                                     {8, 1, 9},
+                                                     {40, 0, 36},
+                                                     {5, 0, 8}})
+    EXPECT_EQ(YakınlaştırılmışPunto(d.punto, d.adım), d.beklenen) << d.punto << " " << d.adım;
+  // Every step a size apart that a reader tells from the last.
+  const QList<double>& b = YakınlaştırmaBasamakları();
+  EXPECT_EQ(b.front(), EnKüçükOkumaPuntosu);
+  EXPECT_EQ(b.back(), EnBüyükOkumaPuntosu);
+  for (int i = 1; i < b.size(); ++i) EXPECT_GE(b[i] / b[i - 1], 1.08) << b[i];
+  // The dialog's sizes are all among them, so Ctrl+0 and a step meet again.
+  for (int i = 0; i < BoyutSayısı; ++i) EXPECT_TRUE(b.contains(PuntoDeğeri(i))) << i;
 }
 
 TEST(OkumaDurumu, YazılanOkunurBozukDeğerSayılmaz) {
   AyarlarıSil();
   OkumaDurumu yok = OkumaDurumunuOku();
   EXPECT_FALSE(yok.alan);
-  EXPECT_FALSE(yok.boyutSırası);
+  EXPECT_FALSE(yok.punto);
+  EXPECT_EQ(yok.arapçaOranı, 1.5);
+  EXPECT_EQ(yok.tema, OkumaTeması::Açık);
   EXPECT_FALSE(yok.büyütülmüş);
   OkumaDurumu durum;
   durum.alan = QRect(30, 40, 1000, 600);
   durum.büyütülmüş = true;
-  durum.boyutSırası = 4;
+  durum.punto = 28;
   durum.türler = {MetinTürü::Çeviri2};
+  durum.arapçaOranı = 1.25;
+  durum.tema = OkumaTeması::Gece;
   OkumaDurumunuYaz(durum);
   EXPECT_EQ(AyarMetni(Ayar::OkumaSol), "450") << "twips, as the main window's place";
   const OkumaDurumu okunan = OkumaDurumunuOku();
   EXPECT_EQ(okunan.alan, durum.alan);
   EXPECT_TRUE(okunan.büyütülmüş);
-  EXPECT_EQ(okunan.boyutSırası, 4);
+  EXPECT_EQ(okunan.punto, 28);
   EXPECT_EQ(okunan.türler, durum.türler);
-  AyarıYaz(Ayar::OkumaBoyutu, QStringLiteral("9"));
+  EXPECT_EQ(okunan.arapçaOranı, 1.25);
+  EXPECT_EQ(okunan.tema, OkumaTeması::Gece);
+  // Back at the dialog's size is kept as such.
+  durum.punto.reset();
+  OkumaDurumunuYaz(durum);
+  EXPECT_FALSE(OkumaDurumunuOku().punto);
+  AyarıYaz(Ayar::OkumaPuntosu, QStringLiteral("90"));
   AyarıYaz(Ayar::OkumaGenişlik, QStringLiteral("-5"));
+  AyarıYaz(Ayar::OkumaArapçaOranı, QStringLiteral("130"));
+  AyarıYaz(Ayar::OkumaTeması, QStringLiteral("7"));
   const OkumaDurumu bozuk = OkumaDurumunuOku();
-  EXPECT_FALSE(bozuk.boyutSırası);
+  EXPECT_FALSE(bozuk.punto);
   EXPECT_FALSE(bozuk.alan);
+  EXPECT_EQ(bozuk.arapçaOranı, 1.5) << "none of the menu's ratios";
+  EXPECT_EQ(bozuk.tema, OkumaTeması::Açık);
   AyarlarıSil();
 }
 

@@ -12,7 +12,7 @@ OkumaPenceresi& OkumaDüzeneği::Aç(QSize boyut) {
   OkumaPenceresi* p = f.OkumaPenceresiNesnesi();
   EXPECT_NE(p, nullptr);
   if (!p) throw std::runtime_error("no reading window");
-  p->resize(boyut);
+  if (boyut.isValid()) p->resize(boyut);
   EXPECT_TRUE(QTest::qWaitForWindowExposed(p));
   return *p;
 }

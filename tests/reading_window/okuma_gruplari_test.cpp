@@ -98,7 +98,10 @@ TEST_F(OkumaGruplarıGerçek, Şuara124_135PenceredePdfdeVeKopyadaBirKez) {
   ASSERT_EQ(PaketMetinleri(2)[26][135], grup);
   const QString metin = p.Belge().belge->toPlainText();
   EXPECT_EQ(metin.count(grup), 1);
-  EXPECT_TRUE(metin.contains("\n124-135. " + grup)) << "numbered with the group";
+  // (The window names each translation before its text.)
+  const QString ad1 = TürTanımı(MetinTürü::Çeviri1).ad + "  ";
+  const QString grupSatırı = "124-135. " + TürTanımı(MetinTürü::Çeviri2).ad + "  " + grup;
+  EXPECT_TRUE(metin.contains("\n" + grupSatırı)) << "numbered with the group";
   // Each verse keeps its own Arabic and translation 1, in order, before the group's text.
   int yer = 0;
   for (int no = 124; no <= 135; ++no) {
@@ -106,12 +109,13 @@ TEST_F(OkumaGruplarıGerçek, Şuara124_135PenceredePdfdeVeKopyadaBirKez) {
     const QString çizilen =
         AçıkTenvinleÇiz(ArapçaAyetMetni(PaketMetinleri(3)[26][no], no)).replace(QChar(0xA0), u' ');
     const int arapça = metin.indexOf(çizilen, yer);
-    const int birinci = metin.indexOf(QString("%1. ").arg(no) + PaketMetinleri(1)[26][no], yer);
+    const int birinci =
+        metin.indexOf(QString("%1. ").arg(no) + ad1 + PaketMetinleri(1)[26][no], yer);
     EXPECT_GT(arapça, 0) << no;
     EXPECT_GT(birinci, arapça) << no;
     yer = std::max(yer, birinci);
   }
-  EXPECT_GT(metin.indexOf("124-135. " + grup), yer) << "after the group's last verse";
+  EXPECT_GT(metin.indexOf(grupSatırı), yer) << "after the group's last verse";
 
   // The PDF, read with poppler.
   QTemporaryDir klasör;

@@ -109,7 +109,7 @@ TEST_F(OkumaİşaretDüzeneği, AramaİşaretiSözcüğüBölmez) {
   // changed its font, weight or size.
   int kırmızı = 0;
   for (const QTextEdit::ExtraSelection& işaret : p.Metin->extraSelections())
-    if (işaret.format.foreground().color() == QColor(255, 0, 0) &&
+    if (işaret.format.foreground().color() == p.Renkler().vurgu &&
         işaret.cursor.selectionStart() >= blok.position() &&
         işaret.cursor.selectionEnd() <= blok.position() + blok.length()) {
       EXPECT_EQ(işaret.cursor.selectedText(), QStringLiteral("كِتَٰبُ"));

@@ -40,21 +40,36 @@ void ÜsteKaydırılmış(const OkumaPenceresi& p, int yer) {
   }
 }
 
-// The pixel rows of a paragraph of the current verse that its mark leaves in the plain
-// background at the line's right end, as the screen shows them: any such row reads as a stripe.
-int İşaretsizSatırlar(const OkumaPenceresi& p, int konum) {
+// The pixel rows from the current verse's first line to its last that its mark leaves in the
+// plain background, at the view's edge and at the end of its first line, as the screen shows
+// them: any such row reads as a stripe between the verse's paragraphs.  The rows just above and
+// below the verse are counted apart: they must be plain background.
+struct Şerit {
+  int boşSatır = 0;
+  bool üstüBoş = false;
+  bool altıBoş = false;
+};
+Şerit İşaretŞeridi(const OkumaPenceresi& p, const AyetAralığı& ayet) {
   const QImage görüntü = p.Metin->viewport()->grab().toImage();
   const QColor zemin = p.Metin->palette().color(QPalette::Base);
-  const QTextLayout* düzen = p.Metin->document()->findBlock(konum).layout();
-  const QPointF köşe = düzen->position() - QPointF(p.Metin->horizontalScrollBar()->value(),
-                                                   p.Metin->verticalScrollBar()->value());
-  const QTextLine ilk = düzen->lineAt(0);
-  const QTextLine son = düzen->lineAt(düzen->lineCount() - 1);
-  const int x = qFloor(köşe.x() + ilk.x() + ilk.width()) - 1;
-  int boş = 0;
-  for (int y = qCeil(köşe.y() + ilk.y()); y < qFloor(köşe.y() + son.y() + son.height()); ++y)
-    if (y >= 0 && y < görüntü.height() && görüntü.pixelColor(x, y) == zemin) ++boş;
-  return boş;
+  const auto köşe = [&p](const QTextLayout* d) {
+    return d->position() -
+           QPointF(p.Metin->horizontalScrollBar()->value(), p.Metin->verticalScrollBar()->value());
+  };
+  const QTextLayout* ilkDüzen = p.Metin->document()->findBlock(ayet.başlangıç).layout();
+  const QTextLayout* sonDüzen = p.Metin->document()->findBlock(ayet.bitiş - 1).layout();
+  const QTextLine ilk = ilkDüzen->lineAt(0);
+  const QTextLine son = sonDüzen->lineAt(sonDüzen->lineCount() - 1);
+  const int üst = qCeil(köşe(ilkDüzen).y() + ilk.y());
+  const int alt = qFloor(köşe(sonDüzen).y() + son.y() + son.height());
+  const int satırSonu = qFloor(köşe(ilkDüzen).x() + ilk.x() + ilk.width()) - 1;
+  Şerit ş;
+  for (const int x : {1, satırSonu})
+    for (int y = üst; y < alt; ++y)
+      if (y >= 0 && y < görüntü.height() && görüntü.pixelColor(x, y) == zemin) ++ş.boşSatır;
+  ş.üstüBoş = üst - 2 < 0 || görüntü.pixelColor(1, üst - 2) == zemin;
+  ş.altıBoş = alt + 2 >= görüntü.height() || görüntü.pixelColor(1, alt + 2) == zemin;
+  return ş;
 }
 
 TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) {
@@ -70,16 +85,11 @@ TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) 
   EXPECT_EQ(p.windowTitle(), "Bakara Suresi - Okuma");
   EXPECT_EQ(p.Belge().ayetler.size(), 286);
   ÜsteKaydırılmış(p, AyetinGörünümdekiYeri(p, 255));
-  // The current verse is marked over its whole extent.
-  ASSERT_FALSE(p.Metin->extraSelections().isEmpty());
-  const auto işaretler = p.Metin->extraSelections();
-  const AyetAralığı& yer = p.Belge().ayetler[254];
-  EXPECT_EQ(işaretler.size(), yer.metinler.size()) << "one a paragraph";
-  EXPECT_EQ(işaretler.front().cursor.selectionStart(), yer.başlangıç);
-  EXPECT_EQ(işaretler.back().cursor.selectionEnd(), yer.bitiş + 1);
-  for (const MetinAralığı& m : yer.metinler)
-    EXPECT_EQ(İşaretsizSatırlar(p, m.başlangıç), 0)
-        << "a stripe in the mark of text kind " << static_cast<int>(m.tür);
+  // The current verse is marked over its whole extent, one band without stripes, and no more.
+  const Şerit şerit = İşaretŞeridi(p, p.Belge().ayetler[254]);
+  EXPECT_EQ(şerit.boşSatır, 0) << "a stripe in the current verse's mark";
+  EXPECT_TRUE(şerit.üstüBoş);
+  EXPECT_TRUE(şerit.altıBoş);
   // The first verse comes with the sura's heading.
   AnaPenceredeSeç("Bakara", 1);
   EXPECT_EQ(p.Metin->verticalScrollBar()->value(), 0);
@@ -159,14 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Boyutlar, Okumaİzleme,
 
 using OkumaAramaİzleme = OkumaDüzeneği;
 
-// Positions of the characters drawn in red bold in the reading window's document.
+// Positions of the characters drawn in the search's red bold in the reading window's document.
 QList<int> KırmızıKalın(const QTextDocument& belge) {
+  const QColor kırmızı = AçıkRenkler().vurgu;
   QList<int> yerler;
   for (QTextBlock blok = belge.begin(); blok.isValid(); blok = blok.next())
     for (auto parça = blok.begin(); !parça.atEnd(); ++parça) {
       const QTextFragment f = parça.fragment();
       const QTextCharFormat b = f.charFormat();
-      if (b.foreground().color() == QColor(255, 0, 0) && b.fontWeight() > QFont::Normal)
+      if (b.foreground().color() == kırmızı && b.fontWeight() > QFont::Normal)
         for (int i = 0; i < f.length(); ++i) yerler << f.position() + i;
     }
   return yerler;
@@ -246,7 +257,7 @@ TEST_F(OkumaAramaİzleme, ArapçaAramanınBulduklarıArapçaMetindeİşaretlenir
   EXPECT_TRUE(KırmızıKalın(*p.Belge().belge).isEmpty());
   QList<int> kırmızı;
   for (const QTextEdit::ExtraSelection& işaret : p.Metin->extraSelections())
-    if (işaret.format.foreground().color() == QColor(255, 0, 0))
+    if (işaret.format.foreground().color() == p.Renkler().vurgu)
       for (int i = işaret.cursor.selectionStart(); i < işaret.cursor.selectionEnd(); ++i)
         kırmızı << i;
   const QString metin = p.Belge().belge->toPlainText();

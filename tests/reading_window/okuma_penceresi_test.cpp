@@ -21,6 +21,7 @@
 #include "arapca_ayet.h"
 #include "ayar_deposu.h"
 #include "goruntu_ayarlari.h"
+#include "okuma_boyutu.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
 #include "renk.h"
@@ -82,19 +83,32 @@ TEST_F(OkumaPenceresiTesti, YakınlaştırmaYerVeDurumBirSonrakiAçılışaKalı
   EXPECT_EQ(BelgeYazısı(p, 30).pointSizeF(), olağan);
   EXPECT_EQ(BelgeYazısı(p, 30, MetinTürü::Arapça).pointSizeF(), ArapçaPuntosu(olağan));
 
-  // Ctrl+plus to the largest size the dialog offers, and no further.
-  for (int i = 0; i < BoyutSayısı; ++i) QTest::keyClick(p.Metin, Qt::Key_Plus, Qt::ControlModifier);
-  EXPECT_EQ(p.Punto(), PuntoDeğeri(BoyutSayısı - 1));
-  EXPECT_EQ(BelgeYazısı(p, 30).pointSizeF(), PuntoDeğeri(BoyutSayısı - 1));
+  // Ctrl+plus past the dialog's largest size up to 36 pt, every press a larger size, and no
+  // further.
+  double önceki = p.Punto();
+  int basış = 0;
+  for (; basış < 30 && p.Punto() < EnBüyükOkumaPuntosu; ++basış) {
+    QTest::keyClick(p.Metin, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GE(p.Punto(), önceki * 1.08) << "a step a reader can tell";
+    önceki = p.Punto();
+  }
+  EXPECT_LT(basış, 15);
+  QTest::keyClick(p.Metin, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(p.Punto(), EnBüyükOkumaPuntosu);
+  EXPECT_EQ(BelgeYazısı(p, 30).pointSizeF(), EnBüyükOkumaPuntosu);
   // The Arabic text takes its own step with every step of the window.
-  EXPECT_EQ(BelgeYazısı(p, 30, MetinTürü::Arapça).pointSizeF(),
-            ArapçaPuntosu(PuntoDeğeri(BoyutSayısı - 1)));
-  EXPECT_GT(ArapçaPuntosu(PuntoDeğeri(BoyutSayısı - 1)), PuntoDeğeri(BoyutSayısı - 1));
+  EXPECT_EQ(BelgeYazısı(p, 30, MetinTürü::Arapça).pointSizeF(), ArapçaPuntosu(EnBüyükOkumaPuntosu));
+  EXPECT_GT(ArapçaPuntosu(EnBüyükOkumaPuntosu), EnBüyükOkumaPuntosu);
   EXPECT_EQ(p.Ayet(), 30) << "the current verse stays";
   QTest::keyClick(p.Metin, Qt::Key_0, Qt::ControlModifier);
   EXPECT_EQ(p.Punto(), olağan);
+  EXPECT_FALSE(p.Yakınlaştırılmış());
+  for (int i = 0; i < 30; ++i) QTest::keyClick(p.Metin, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(p.Punto(), EnKüçükOkumaPuntosu);
+  QTest::keyClick(p.Metin, Qt::Key_0, Qt::ControlModifier);
   QTest::keyClick(p.Metin, Qt::Key_Minus, Qt::ControlModifier);
-  EXPECT_EQ(p.BoyutSırası(), GörüntüAyarları.YazıBoyutuSırası - 1);
+  EXPECT_EQ(p.Punto(), YakınlaştırılmışPunto(olağan, -1));
+  EXPECT_LT(p.Punto(), olağan);
 
   // Ctrl+wheel: a notch is a step; a plain wheel scrolls.
   const QPoint orta = p.Metin->viewport()->rect().center();
@@ -102,7 +116,7 @@ TEST_F(OkumaPenceresiTesti, YakınlaştırmaYerVeDurumBirSonrakiAçılışaKalı
                      Qt::ControlModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(p.Metin->viewport(), &yukarı);
   QApplication::sendEvent(p.Metin->viewport(), &yukarı);
-  EXPECT_EQ(p.BoyutSırası(), GörüntüAyarları.YazıBoyutuSırası + 1);
+  EXPECT_EQ(p.Punto(), YakınlaştırılmışPunto(olağan, 1));
 
   EXPECT_EQ(BelgeYazısı(p, 30).pointSizeF(), p.Punto());
 }
@@ -120,14 +134,15 @@ TEST_F(OkumaPenceresiTesti, KapanıştaSaklananlarİkinciAçılıştaGeriGelir) 
     QTest::keyClick(p.Metin, Qt::Key_W, Qt::ControlModifier);
   }
   EXPECT_EQ(AyarMetni(Ayar::OkumaMetinleri), "2");
-  EXPECT_EQ(AyarMetni(Ayar::OkumaBoyutu), QString::number(GörüntüAyarları.YazıBoyutuSırası + 1));
+  const double yakın = YakınlaştırılmışPunto(PuntoDeğeri(GörüntüAyarları.YazıBoyutuSırası), 1);
+  EXPECT_EQ(AyarMetni(Ayar::OkumaPuntosu), QString::number(yakın));
   form().activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
   QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
   OkumaPenceresi* p = form().OkumaPenceresiNesnesi();
   ASSERT_TRUE(p);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
-  EXPECT_EQ(p->BoyutSırası(), GörüntüAyarları.YazıBoyutuSırası + 1);
+  EXPECT_EQ(p->Punto(), yakın);
   EXPECT_EQ(p->Türler(), QList<MetinTürü>{MetinTürü::Çeviri2});
   EXPECT_FALSE(p->TürMenüleri[0]->isChecked()) << "the Arabic text stays hidden";
   EXPECT_FALSE(p->TürMenüleri[1]->isChecked());
@@ -207,8 +222,8 @@ TEST_F(OkumaPenceresiTesti, BulÇubuğuHerBulunanıİşaretlerSayarVeDolaşır) 
   ASSERT_GT(beklenen, 1);
   EXPECT_EQ(p.Bulunanlar().size(), beklenen);
   EXPECT_EQ(p.BulDurumu->text(), QString("1 / %1").arg(beklenen));
-  // Every hit is marked, beside the current verse's own mark, one a paragraph.
-  EXPECT_EQ(p.Metin->extraSelections().size(), beklenen + p.Belge().ayetler[0].metinler.size());
+  // Every hit is marked.
+  EXPECT_EQ(p.Metin->extraSelections().size(), beklenen);
   QTest::keyClick(p.BulKutusu, Qt::Key_Return);
   EXPECT_EQ(p.BulDurumu->text(), QString("2 / %1").arg(beklenen));
   QTest::keyClick(p.BulKutusu, Qt::Key_F3);
@@ -276,9 +291,9 @@ TEST_F(OkumaPenceresiTesti, KopyalarDüzMetinKaynağıylaKopyalaAyetleriKaynakla
   // The context menu has it too, with the word processor export.
   QStringList öğeler;
   for (QAction* öğe : p.SağMenü->actions()) öğeler << öğe->text();
-  EXPECT_TRUE(öğeler.contains("Kaynağıyla Kopyala"));
+  EXPECT_TRUE(öğeler.contains("Kaynağıyla K&opyala"));
   EXPECT_TRUE(öğeler.contains("&Word'e Gönder"));
-  EXPECT_TRUE(öğeler.contains("PDF Olarak &Kaydet..."));
+  EXPECT_TRUE(öğeler.contains("&PDF Olarak Kaydet..."));
 }
 
 TEST_F(OkumaPenceresiTesti, EkranOkuyucuHerDenetimiAdıylaMetniBaştanSonaOkur) {

@@ -27,6 +27,7 @@
 #include "okuyucu_fiksturu.h"
 #include "okuyucu_sorulari.h"
 #include "ortak_depo.h"
+#include "veri_kopyasi.h"
 
 namespace {
 
@@ -357,7 +358,8 @@ TEST_F(OkuyucuİşaretleriTesti, PencereVeUçbirimdenİçeAktarmaAynıAndaİkisi
   ortam.insert(QStringLiteral("XDG_DATA_HOME"), ev_.path());
   uçbirim.setProcessEnvironment(ortam);
   for (int tur = 0; tur < 3; ++tur) {
-    uçbirim.start(QStringLiteral(SELVARAN_PROGRAMI), {QStringLiteral("--ice-aktar"), dosya});
+    uçbirim.start(ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)),
+                  {QStringLiteral("--ice-aktar"), dosya});
     ASSERT_TRUE(uçbirim.waitForStarted());
     for (int ayet = 1 + tur * 10; ayet <= 10 + tur * 10; ++ayet) {
       p.Göster(2, ayet);

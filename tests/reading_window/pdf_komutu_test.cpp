@@ -10,6 +10,7 @@
 
 #include "okuma_duzenegi.h"
 #include "pdf_istegi.h"
+#include "veri_kopyasi.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Çıkış {
   ortam.remove(QStringLiteral("WAYLAND_DISPLAY"));
   ortam.remove(QStringLiteral("QT_QPA_PLATFORM"));
   süreç.setProcessEnvironment(ortam);
-  süreç.start(QStringLiteral(SELVARAN_PROGRAMI), args);
+  süreç.start(ProgramınKopyası(QStringLiteral(SELVARAN_PROGRAMI)), args);
   if (!süreç.waitForFinished(120000)) {
     süreç.kill();
     süreç.waitForFinished();

@@ -63,8 +63,10 @@ asked_for() { grep -qx -- "$1" <<<"$asked"; }
 expect_asked() { for p in "$@"; do asked_for "$p" || fail "$p not installed"; done; }
 expect_not_asked() { for p in "$@"; do ! asked_for "$p" || fail "$p installed"; done; }
 
-test_tools=(libgtest-dev xdotool openbox weston lintian cups-daemon poppler-utils imagemagick)
-run_needs=(qt6-base-dev libsqlite3-dev libsodium-dev fonts-hosny-amiri librsvg2-bin cmake)
+test_tools=(libgtest-dev xdotool openbox weston lintian cups-daemon poppler-utils imagemagick
+  python3-pyatspi at-spi2-core dbus-daemon)
+run_needs=(qt6-base-dev libsqlite3-dev libsodium-dev fonts-hosny-amiri librsvg2-bin cmake
+  qt6-translations-l10n)
 
 run_case run-fresh run "" ""
 [ $status -eq 0 ] || fail "exit $status"

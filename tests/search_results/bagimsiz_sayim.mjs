@@ -3,10 +3,10 @@
 //   node bagimsiz_sayim.mjs 1|2|ar PHRASE
 // A translation (1, 2) is compared per UTF-16 unit with the Turkish rules: I with ı, İ with i,
 // the apostrophe forms ' ’ ‘ ´ ʼ all alike, â Â as a, î Î as i, û Û as u, every other character
-// lower-cased on its own.  The Arabic text (ar) is compared by the letters' skeleton: waw with
-// the small alef is an alef; marks, tatweel, small waw and yeh, the signs U+06DD U+06DE U+06E9,
-// every alef and the hamza drop; ى ی ئ are ي, ؤ is و, ة is ه; blank runs are one blank.
+// lower-cased on its own.  The Arabic text (ar) is matched by
+// the regular expression tests/database/arapca_kurali.mjs makes of the typed phrase.
 import { createRequire } from 'node:module';
+import { arabicPattern } from '../database/arapca_kurali.mjs';
 
 const require = createRequire(import.meta.url);
 const [translation, phrase] = process.argv.slice(2);
@@ -21,18 +21,6 @@ const plain = new Map([
   ['î', 'i'], ['Î', 'i'],
   ['û', 'u'], ['Û', 'u'],
 ]);
-function arabicFold(text) {
-  return text
-    .replace(/\u0648\u0670/g, '\u0627')
-    .replace(/[\p{Mn}\u0640\u06E5\u06E6\u06DD\u06DE\u06E9]/gu, '')
-    .replace(/[\u0627\u0671\u0623\u0625\u0622\u0621]/g, '')
-    .replace(/[\u0649\u06CC\u0626]/g, '\u064A')
-    .replace(/\u0624/g, '\u0648')
-    .replace(/\u0629/g, '\u0647')
-    .replace(/\s+/g, ' ')
-    .trim();
-}
-
 function turkishFold(text) {
   let out = '';
   for (const unit of text.split('')) {
@@ -68,9 +56,13 @@ function verses() {
   return rows;
 }
 
-const fold = translation === 'ar' ? arabicFold : turkishFold;
-const wanted = fold(phrase);
+const pattern = translation === 'ar' ? arabicPattern(phrase) : null;
+const wanted = turkishFold(phrase);
+const holds =
+  translation === 'ar'
+    ? (text) => pattern !== null && pattern.test(text)
+    : (text) => turkishFold(oneLine(text)).includes(wanted);
 const hits = verses()
-  .filter(([, , text]) => fold(oneLine(text)).includes(wanted))
+  .filter(([, , text]) => holds(text))
   .sort((a, b) => a[0] - b[0] || a[1] - b[1]);
 for (const [sura, verse] of hits) console.log(`${sura}|${verse}`);

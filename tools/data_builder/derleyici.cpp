@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 
+#include "bicim_okuyucu.h"
 #include "birim_okuyucu.h"
 #include "derleme_hatasi.h"
 #include "dogrulama.h"
@@ -22,6 +23,7 @@ struct Kaynaklar {
   SureBilgileri sureler;
   std::array<Çeviri, 2> çeviriler;
   Çeviri arapça;  // read and checked like a translation
+  std::vector<std::pair<QString, QString>> biçimler;
   MushafBirimleri birimler;
   std::vector<SureKünyesi> künyeler;
 };
@@ -30,7 +32,8 @@ Kaynaklar KaynaklarıOku(const QDir& klasör) {
   Kaynaklar k{SureleriOku(klasör.filePath(SureDosyası)),
               {TanzilOku(klasör.filePath(ÇeviriDosyaları[0])),
                TanzilOku(klasör.filePath(ÇeviriDosyaları[1]))},
-              TanzilOku(klasör.filePath(ArapçaDosyası))};
+              TanzilOku(klasör.filePath(ArapçaDosyası)),
+              BiçimleriOku(klasör.filePath(BiçimDosyası))};
   for (const Çeviri& çeviri : k.çeviriler) ÇeviriyiDoğrula(k.sureler, çeviri);
   ÇeviriyiDoğrula(k.sureler, k.arapça);
   k.birimler = BirimleriOku(klasör, k.sureler);
@@ -50,6 +53,7 @@ void VeritabanınıYaz(const QString& yol, const Kaynaklar& k, const QString& pa
     yazıcı.AyetEkle(ayetler1[i].sure, ayetler1[i].ayetNo, ayetler1[i].metin, ayetler2[i].metin);
     yazıcı.ArapçaAyetEkle(arapça[i].sure, arapça[i].ayetNo, arapça[i].metin);
   }
+  for (const auto& [biçim, kök] : k.biçimler) yazıcı.BiçimEkle(biçim, kök);
   yazıcı.BirimleriEkle(k.birimler);
   for (const SureKünyesi& künye : k.künyeler) yazıcı.KünyeEkle(künye);
   yazıcı.Bitir();

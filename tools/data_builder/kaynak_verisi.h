@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-inline constexpr int SureSayısı = 114;
+#include "kuran_sayilari.h"
 
 struct KaynakAyet {
   int sure;

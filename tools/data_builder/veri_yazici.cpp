@@ -58,6 +58,8 @@ VeritabanıYazıcısı::VeritabanıYazıcısı(const QString& yol, const QString
   // The Arabic text's table comes first: VACUUM writes the tables in the order they were made,
   // so the verse table keeps the end of the file, as in a file without the Arabic text.
   b.çalıştır(
+      "CREATE TABLE KelimeBicimleri (Bicim TEXT NOT NULL, Kok TEXT NOT NULL, "
+      "PRIMARY KEY (Bicim, Kok)) WITHOUT ROWID;"
       "CREATE TABLE ArapcaMetinTablosu (KurandakiSirasi INTEGER NOT NULL, "
       "AyetNo INTEGER NOT NULL, ArapcaMetin TEXT NOT NULL, "
       "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
@@ -97,6 +99,13 @@ void VeritabanıYazıcısı::ArapçaAyetEkle(int kurandakiSırası, int ayetNo, 
   deyim.bağla(1, kurandakiSırası);
   deyim.bağla(2, ayetNo);
   deyim.bağla(3, metin);
+  deyim.adım();
+}
+
+void VeritabanıYazıcısı::BiçimEkle(const QString& biçim, const QString& kök) {
+  auto deyim = durum_->bağlantı->hazırla("INSERT INTO KelimeBicimleri VALUES (?, ?)");
+  deyim.bağla(1, biçim);
+  deyim.bağla(2, kök);
   deyim.adım();
 }
 

@@ -22,6 +22,8 @@ class VeritabanıYazıcısı {
   void SureEkle(int kurandakiSırası, int inişSırası, const QString& ad);
   void AyetEkle(int kurandakiSırası, int ayetNo, const QString& metin1, const QString& metin2);
   void ArapçaAyetEkle(int kurandakiSırası, int ayetNo, const QString& metin);
+  // A word form of the translations with one of its dictionary forms.
+  void BiçimEkle(const QString& biçim, const QString& kök);
   void BirimleriEkle(const MushafBirimleri& birimler);
   void KünyeEkle(const SureKünyesi& künye);
   // Commits everything; without it nothing is kept.

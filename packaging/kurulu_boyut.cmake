@@ -1,0 +1,30 @@
+# Run by cpack on each package it made: the Installed-Size field set as dpkg-gencontrol counts it,
+# each file and link in whole KiB rounded up, every folder one KiB.  cpack counts every folder
+# as four and comes out larger.  The package is unpacked whole and packed again as it was.
+foreach(paket IN LISTS CPACK_PACKAGE_FILES)
+  set(acik "${CPACK_TOPLEVEL_DIRECTORY}/kurulu_boyut")
+  file(REMOVE_RECURSE "${acik}")
+  execute_process(COMMAND dpkg-deb -R "${paket}" "${acik}" COMMAND_ERROR_IS_FATAL ANY)
+  file(GLOB_RECURSE girdiler LIST_DIRECTORIES true "${acik}/*")
+  set(kib 1)  # the root folder
+  foreach(girdi IN LISTS girdiler)
+    if(girdi MATCHES "^${acik}/DEBIAN(/|$)")
+      continue()
+    elseif(IS_SYMLINK "${girdi}")
+      file(READ_SYMLINK "${girdi}" hedef)
+      string(LENGTH "${hedef}" boyut)
+      math(EXPR kib "${kib} + (${boyut} + 1023) / 1024")
+    elseif(IS_DIRECTORY "${girdi}")
+      math(EXPR kib "${kib} + 1")
+    else()
+      file(SIZE "${girdi}" boyut)
+      math(EXPR kib "${kib} + (${boyut} + 1023) / 1024")
+    endif()
+  endforeach()
+  file(READ "${acik}/DEBIAN/control" denetim)
+  string(REGEX REPLACE "Installed-Size: [0-9]+" "Installed-Size: ${kib}" denetim "${denetim}")
+  file(WRITE "${acik}/DEBIAN/control" "${denetim}")
+  execute_process(COMMAND dpkg-deb --root-owner-group -Zxz -b "${acik}" "${paket}"
+                  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE "${acik}")
+endforeach()
