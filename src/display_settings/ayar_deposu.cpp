@@ -20,27 +20,18 @@ namespace {
 constexpr int EnKüçük = std::numeric_limits<int>::min();
 constexpr int EnBüyük = std::numeric_limits<int>::max();
 
-constexpr std::array<AyarTanımı, 20> Tablo{{
-    {"Sol", 0, EnKüçük, EnBüyük},
-    {"Ust", 0, EnKüçük, EnBüyük},
-    {"Siralama Sec", 1, 1, 2},
-    {"Son Sure", 0, 0, EnBüyük},
-    {"Son Ayet", 0, 0, EnBüyük},
-    {"Yazi Tipi", 0, 0, 0},
-    {"Yazi Boyutu", 2, 0, 4},
-    {"Zemin Rengi", 0, 0, 5},
-    {"Okuma Sol", 0, EnKüçük, EnBüyük},
-    {"Okuma Ust", 0, EnKüçük, EnBüyük},
-    {"Okuma Genislik", 0, 1, EnBüyük},
-    {"Okuma Yukseklik", 0, 1, EnBüyük},
-    {"Okuma Buyutulmus", 0, 0, 1},
-    {"Okuma Puntosu", 0, 0, 36},
-    {"Okuma Metinleri", 0, 0, 0},
-    {"Okuma Arapca Orani", 150, 100, 200},
-    {"Okuma Temasi", 0, 0, 3},
-    {"Okuma Arama Metinleri", 0, 0, 0},
-    {"Okuma Arama Bicimleri", 1, 0, 1},
-    {"Okuma Birimi", 0, 0, 2},
+constexpr std::array<AyarTanımı, 21> Tablo{{
+    {"Sol", 0, EnKüçük, EnBüyük},       {"Ust", 0, EnKüçük, EnBüyük},
+    {"Siralama Sec", 1, 1, 2},          {"Son Sure", 0, 0, EnBüyük},
+    {"Son Ayet", 0, 0, EnBüyük},        {"Yazi Tipi", 0, 0, 0},
+    {"Yazi Boyutu", 2, 0, 4},           {"Zemin Rengi", 0, 0, 5},
+    {"Okuma Sol", 0, EnKüçük, EnBüyük}, {"Okuma Ust", 0, EnKüçük, EnBüyük},
+    {"Okuma Genislik", 0, 1, EnBüyük},  {"Okuma Yukseklik", 0, 1, EnBüyük},
+    {"Okuma Buyutulmus", 0, 0, 1},      {"Okuma Puntosu", 0, 0, 36},
+    {"Okuma Metinleri", 0, 0, 0},       {"Okuma Arapca Orani", 150, 100, 200},
+    {"Okuma Temasi", 0, 0, 3},          {"Okuma Arama Metinleri", 0, 0, 0},
+    {"Okuma Arama Bicimleri", 1, 0, 1}, {"Okuma Birimi", 0, 0, 2},
+    {"Okuma Mushaf", 0, 0, 1},
 }};
 
 constexpr const char* Bölüm = "Ayarlar";
