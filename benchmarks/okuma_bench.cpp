@@ -1,4 +1,5 @@
-// The reading window: opening it on the longest sura with its two translations until its first
+// The reading window: opening it on the longest sura with its two translations, with the Arabic
+// text too (the Besmele and the grouped verses with it) and in the Mushaf view, until its first
 // screen is painted, beside a bare QTextDocument holding the same text laid out at the same
 // width, and beside opening a three-verse sura; changing the sura; a verse jump; a zoom step; a
 // change of colours.
@@ -140,6 +141,56 @@ void uzunSureAçılışınıÖlç(benchmark::State& durum) {
       });
 }
 
+// The Arabic text as bare justified right-to-left paragraphs, a page each, as the Mushaf view
+// sets it.
+void düzMushafBelgesi(const OkumaSuresi& sure, double genişlik, double punto) {
+  QTextDocument belge;
+  QTextCharFormat arapça;
+  arapça.setFontFamilies({ArapçaYazıTipi()});
+  arapça.setFontPointSize(ArapçaPuntosu(punto));
+  QTextBlockFormat paragraf;
+  paragraf.setLayoutDirection(Qt::RightToLeft);
+  paragraf.setAlignment(Qt::AlignJustify);
+  QTextCursor imleç(&belge);
+  imleç.setBlockFormat(paragraf);
+  for (const OkumaAyeti& ayet : sure.ayetler) {
+    if (sure.sayfaBaşları.contains(ayet.no)) imleç.insertBlock(paragraf);
+    for (const GösterilenMetin& m : ayet.metinler) imleç.insertText(m.metin + u' ', arapça);
+  }
+  belge.setTextWidth(genişlik);
+  benchmark::DoNotOptimize(belge.documentLayout()->documentSize());
+}
+
+// Opening on Bakara in the Mushaf view, until the first screen is painted.
+void mushafAçılışınıÖlç(benchmark::State& durum) {
+  hazırlan();
+  std::unique_ptr<OkumaPenceresi> pencere;
+  const auto aç = [&] {
+    pencere = std::make_unique<OkumaPenceresi>();
+    pencere->resize(PencereBoyutu);
+    pencere->MushafDüzeni(true);
+    pencere->show();
+    pencere->Göster(Bakara, 1);
+    gösterilinceyeKadar(*pencere);
+  };
+  aç();
+  if (pencere->Belge().ayetler.size() != 286 || !pencere->MushafDüzeniAçık()) {
+    durum.SkipWithError("the reading window does not hold Bakara in the Mushaf view");
+    return;
+  }
+  const OkumaSuresi sure = pencere->İçerik();
+  const double genişlik = pencere->Metin->viewport()->width();
+  const double punto = pencere->Punto();
+  YanYanaÖlç(
+      durum, aç, [&] { düzMushafBelgesi(sure, genişlik, punto); }, ZamanHedefi{2, 100},
+      [&] {
+        pencere->MushafDüzeni(false);  // the next window opens in the other view
+        pencere.reset();
+      });
+  pencere->MushafDüzeni(false);
+  pencere.reset();
+}
+
 // A window open on Bakara for the other figures, its verse on top.
 OkumaPenceresi& açıkPencere() {
   static OkumaPenceresi* pencere = [] {
@@ -219,6 +270,7 @@ const bool kayıtlı = [] {
   YanYanaKaydet("reading_window_opening_bakara", açılışıÖlç);
   YanYanaKaydet("reading_window_opening_bakara_arabic", arapçalıAçılışıÖlç);
   YanYanaKaydet("reading_window_opening_bakara_vs_three_verses", uzunSureAçılışınıÖlç);
+  YanYanaKaydet("reading_window_opening_bakara_mushaf", mushafAçılışınıÖlç);
   YanYanaKaydet("reading_window_sura_change", sureDeğişiminiÖlç);
   YanYanaKaydet("reading_window_verse_jump", ayetAtlamasınıÖlç);
   YanYanaKaydet("reading_window_zoom_step", yakınlaştırmayıÖlç);

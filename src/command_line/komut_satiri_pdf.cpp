@@ -7,6 +7,7 @@
 #include "gitme_ifadesi.h"
 #include "goruntu_ayarlari.h"
 #include "okuma_baskisi.h"
+#include "okuma_gruplari.h"
 #include "okuma_icerigi.h"
 #include "pdf_istegi.h"
 #include "rakamli_sayi.h"
@@ -36,7 +37,7 @@ QList<MetinTürü> Türler(const Pdfİsteği& istek) {
 std::optional<OkunanBirim> Birimi(const Pdfİsteği& istek, const MushafYerleri& yerler,
                                   QString& hata) {
   if (istek.birim == PdfBirimi::Sure)
-    return OkunanBirim{Birim::Sure, istek.no, {SureyiOku(istek.no, Türler(istek))}};
+    return OkunanBirim{Birim::Sure, istek.no, {SureyiGruplarıylaOku(istek.no, Türler(istek))}};
   const Birim birim = istek.birim == PdfBirimi::Cüz ? Birim::Cüz : Birim::Sayfa;
   if (!BirimiBul(birim, istek.numara, yerler, hata)) return std::nullopt;
   return BirimiOku(birim, RakamlıSayı(LatinRakamlarla(istek.numara)), yerler, Türler(istek));

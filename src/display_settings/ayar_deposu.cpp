@@ -20,7 +20,7 @@ namespace {
 constexpr int EnKüçük = std::numeric_limits<int>::min();
 constexpr int EnBüyük = std::numeric_limits<int>::max();
 
-constexpr std::array<AyarTanımı, 20> Tablo{{
+constexpr std::array<AyarTanımı, 21> Tablo{{
     {"Sol", 0, EnKüçük, EnBüyük},       {"Ust", 0, EnKüçük, EnBüyük},
     {"Siralama Sec", 1, 1, 2},          {"Son Sure", 0, 0, EnBüyük},
     {"Son Ayet", 0, 0, EnBüyük},        {"Yazi Tipi", 0, 0, 0},
@@ -31,6 +31,7 @@ constexpr std::array<AyarTanımı, 20> Tablo{{
     {"Okuma Metinleri", 0, 0, 0},       {"Okuma Arapca Orani", 150, 100, 200},
     {"Okuma Temasi", 0, 0, 3},          {"Okuma Arama Metinleri", 0, 0, 0},
     {"Okuma Arama Bicimleri", 1, 0, 1}, {"Okuma Birimi", 0, 0, 2},
+    {"Okuma Mushaf", 0, 0, 1},
 }};
 
 constexpr const char* Bölüm = "Ayarlar";

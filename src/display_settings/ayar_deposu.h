@@ -31,6 +31,7 @@ enum class Ayar {
   OkumaAramaMetinleri,
   OkumaAramaBiçimleri,
   OkumaBirimi,  // 0 sura, 1 cüz, 2 page
+  OkumaMushaf,  // the Mushaf view, 1 or 0
 };
 
 struct AyarTanımı {

@@ -74,6 +74,7 @@ OkumaDurumu OkumaDurumunuOku() {
   durum.tema = static_cast<OkumaTeması>(TamSayıOku(Ayar::OkumaTeması));
   durum.türler = MetindekiTürler(MetinOku(Ayar::OkumaMetinleri, QString()));
   durum.birim = TamSayıOku(Ayar::OkumaBirimi);
+  durum.mushaf = TamSayıOku(Ayar::OkumaMushaf) == 1;
   return durum;
 }
 
@@ -92,4 +93,5 @@ void OkumaDurumunuYaz(const OkumaDurumu& durum) {
   AyarıYaz(Ayar::OkumaTeması, double(static_cast<int>(durum.tema)));
   AyarıYaz(Ayar::OkumaMetinleri, TürlerMetni(durum.türler));
   AyarıYaz(Ayar::OkumaBirimi, double(durum.birim));
+  AyarıYaz(Ayar::OkumaMushaf, durum.mushaf ? 1.0 : 0.0);
 }

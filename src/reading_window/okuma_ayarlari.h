@@ -30,7 +30,8 @@ struct OkumaDurumu {
   QList<MetinTürü> türler;
   double arapçaOranı = 1.5;
   OkumaTeması tema = OkumaTeması::Açık;
-  int birim = 0;  // the unit shown: 0 sura, 1 cüz, 2 page
+  int birim = 0;        // the unit shown: 0 sura, 1 cüz, 2 page
+  bool mushaf = false;  // the Mushaf view
 };
 
 OkumaDurumu OkumaDurumunuOku();

@@ -6,12 +6,13 @@
 #include "okuma_belgesi.h"
 #include "sure_baskisi.h"
 
-bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı) {
-  return BirimiBas({Birim::Sure, sure.bilgi.no, {sure}}, nullptr, okumaPuntosu, yazıcı);
+bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı, bool mushaf) {
+  return BirimiBas({Birim::Sure, sure.bilgi.no, {sure}}, nullptr, okumaPuntosu, yazıcı, mushaf);
 }
 
-bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol) {
-  return PdfeYaz(yol, [&](QPrinter& yazıcı) { return SureyiBas(sure, okumaPuntosu, yazıcı); });
+bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol, bool mushaf) {
+  return PdfeYaz(yol,
+                 [&](QPrinter& yazıcı) { return SureyiBas(sure, okumaPuntosu, yazıcı, mushaf); });
 }
 
 QString BirimBelgeAdı(const OkunanBirim& birim) {
@@ -20,14 +21,19 @@ QString BirimBelgeAdı(const OkunanBirim& birim) {
 }
 
 bool BirimiBas(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
-               QPrinter& yazıcı) {
+               QPrinter& yazıcı, bool mushaf) {
   if (yazıcı.docName().isEmpty()) yazıcı.setDocName(BirimBelgeAdı(birim));
   BelgeBiçimi biçim{YazdırmaYazıTipi, BaskıPuntosu(okumaPuntosu), std::nullopt};
   biçim.yerler = yerler;
   biçim.birimBaşlığı = true;
+  biçim.mushaf = mushaf;
   const OkumaBelgesi belge = OkumaBelgesiKur(birim, biçim);
   QList<BelgeAralığı> ayetler;
-  for (const AyetAralığı& ayet : belge.ayetler) {
+  // The Mushaf's verses run on across the lines and the pages.
+  for (int i = 0; i < belge.ayetler.size() && !mushaf; ++i) {
+    const AyetAralığı& ayet = belge.ayetler[i];
+    // A group's verses stand in the paragraphs of the verse that carries it.
+    if (i > 0 && ayet.başlangıç == belge.ayetler[i - 1].başlangıç) continue;
     // A sura's heading inside the unit stays on the page of its first verse.
     const bool başlıklı = ayet.no == 1 && !ayetler.isEmpty();
     ayetler << BelgeAralığı{başlıklı ? ayetler.last().bitiş + 1 : ayet.başlangıç, ayet.bitiş};
@@ -36,7 +42,8 @@ bool BirimiBas(const OkunanBirim& birim, const MushafYerleri* yerler, double oku
 }
 
 bool BirimiPdfeYaz(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
-                   const QString& yol) {
-  return PdfeYaz(yol,
-                 [&](QPrinter& yazıcı) { return BirimiBas(birim, yerler, okumaPuntosu, yazıcı); });
+                   const QString& yol, bool mushaf) {
+  return PdfeYaz(yol, [&](QPrinter& yazıcı) {
+    return BirimiBas(birim, yerler, okumaPuntosu, yazıcı, mushaf);
+  });
 }

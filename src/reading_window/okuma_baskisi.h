@@ -12,17 +12,18 @@
 class QPrinter;
 
 // Prints on yazıcı, named for the sura unless already named; false when the printer cannot be
-// painted on.
-bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı);
+// painted on.  mushaf: the Mushaf view's pages.
+bool SureyiBas(const OkumaSuresi& sure, double okumaPuntosu, QPrinter& yazıcı, bool mushaf = false);
 
 // The same pages into a PDF file.
-bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol);
+bool SureyiPdfeYaz(const OkumaSuresi& sure, double okumaPuntosu, const QString& yol,
+                   bool mushaf = false);
 
 // A unit, with the sajda marks and the rules where a cüz or a page begins when yerler is given.
 bool BirimiBas(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
-               QPrinter& yazıcı);
+               QPrinter& yazıcı, bool mushaf = false);
 bool BirimiPdfeYaz(const OkunanBirim& birim, const MushafYerleri* yerler, double okumaPuntosu,
-                   const QString& yol);
+                   const QString& yol, bool mushaf = false);
 
 // "Bakara Suresi", "3. Cüz", "42. Sayfa": the printed document's and the PDF file's name.
 QString BirimBelgeAdı(const OkunanBirim& birim);

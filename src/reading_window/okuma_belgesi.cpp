@@ -9,6 +9,9 @@
 #include "acik_tenvin.h"
 #include "arapca_katlama.h"
 #include "arapca_yazi_tipi.h"
+#include "besmele.h"
+#include "mushaf_duzeni.h"
+#include "okuma_gruplari.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,10 +77,14 @@ const QString& ArapçaYazıTipi() {
 }
 
 QString SureBilgiSatırı(const SureBilgisi& bilgi) {
-  return QStringLiteral("Kur'andaki Sırası: %1     İniş Sırası: %2     Ayet Sayısı: %3")
-      .arg(bilgi.no)
-      .arg(bilgi.iniş)
-      .arg(bilgi.ayetSayısı);
+  const QString satır =
+      QStringLiteral("Kur'andaki Sırası: %1     İniş Sırası: %2     Ayet Sayısı: %3")
+          .arg(bilgi.no)
+          .arg(bilgi.iniş)
+          .arg(bilgi.ayetSayısı);
+  return bilgi.indiğiYer.isEmpty()
+             ? satır
+             : satır + QStringLiteral("     ") + İndiğiYerYazısı(bilgi.indiğiYer);
 }
 
 QString EksikMetinUyarısı(const EksikMetin& eksik, int ayetSayısı) {
@@ -103,6 +110,8 @@ void SınırEkle(QTextCursor& imleç, const QString& yazı, const BelgeBiçimi& 
   imleç.insertText(yazı, gri);
 }
 
+// The sura's heading where it begins: its names, its facts, any missing text, then the
+// Besmele it opens with.
 void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const BelgeBiçimi& biçim,
                      bool ilkBlok) {
   QTextBlockFormat ortalı;
@@ -115,6 +124,7 @@ void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const Bel
     ortalı.setTopMargin(0);
   }
   imleç.insertText(SureAdıBaşlığı(sure.bilgi.ad), Yazı(biçim, true, BaşlıkOranı));
+  ArapçaAdıEkle(imleç, sure.bilgi, ArapçaYazı(biçim));
   imleç.insertBlock(ortalı);
   imleç.insertText(SureBilgiSatırı(sure.bilgi), Yazı(biçim));
   for (const EksikMetin& eksik : sure.eksikler) {
@@ -123,6 +133,7 @@ void SureBaşlığıEkle(QTextCursor& imleç, const OkumaSuresi& sure, const Bel
     uyarı.setForeground(biçim.renkler.uyarı);
     imleç.insertText(EksikMetinUyarısı(eksik, sure.bilgi.ayetSayısı), uyarı);
   }
+  BesmeleParagraflarınıEkle(imleç, sure.besmele, Yazı(biçim), ArapçaYazı(biçim), biçim.punto * 0.9);
 }
 
 // The verse's paragraphs: the number opens the first left-to-right text (a right-to-left text
@@ -140,13 +151,17 @@ AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, c
   QTextCharFormat ad = Yazı(biçim, false, AdOranı);
   ad.setForeground(biçim.renkler.soluk);
   ad.setProperty(ÇeviriAdıÖzelliği, true);
-  const auto numarayıYaz = [&] {
+  // A group's text stands under the group's numbers; the sajda's mark beside the first number.
+  bool secdeYazıldı = !secde;
+  const auto numarayıYaz = [&](int grupİlki) {
     QTextBlockFormat asılı = imleç.blockFormat();
     asılı.setIndent(1);
     asılı.setTextIndent(-imleç.document()->indentWidth());
     imleç.setBlockFormat(asılı);
-    imleç.insertText(QString::number(ayet.no) + QStringLiteral(". "), numara);
-    if (secde) imleç.insertText(SecdeİşaretiMetni + u' ', secdeYazısı);
+    const QString no = grupİlki > 0 ? GrupNumarası(grupİlki, ayet.no) : QString::number(ayet.no);
+    imleç.insertText(no + QStringLiteral(". "), numara);
+    if (!secdeYazıldı) imleç.insertText(SecdeİşaretiMetni + u' ', secdeYazısı);
+    secdeYazıldı = true;
   };
   QTextBlockFormat ilk;
   ilk.setTopMargin(std::round(satırAralığı));
@@ -162,12 +177,12 @@ AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, c
     if (!ilkMetin) {
       QTextBlockFormat sonraki;
       sonraki.setTopMargin(std::round(satırAralığı / 3));
-      sonraki.setIndent(numaraYazıldı ? 1 : 0);
+      sonraki.setIndent(numaraYazıldı && m.grupİlki == 0 ? 1 : 0);
       imleç.insertBlock(sonraki);
     }
     if (tanım.sağdanSola) imleç.setBlockFormat(SağdanSolaParagraf(imleç.blockFormat()));
-    if (!tanım.sağdanSola && !numaraYazıldı) {
-      numarayıYaz();
+    if (!tanım.sağdanSola && (m.grupİlki > 0 || !numaraYazıldı)) {
+      numarayıYaz(m.grupİlki);
       numaraYazıldı = true;
     }
     if (!tanım.sağdanSola && biçim.çeviriAdları) imleç.insertText(tanım.ad + u"  "_s, ad);
@@ -185,8 +200,8 @@ AyetAralığı AyetEkle(QTextCursor& imleç, int sure, const OkumaAyeti& ayet, c
     }
   }
   if (ayet.metinler.isEmpty()) {
-    numarayıYaz();
-  } else if (secde && !numaraYazıldı) {
+    numarayıYaz(0);
+  } else if (!secdeYazıldı) {
     imleç.insertBlock(QTextBlockFormat());
     imleç.insertText(SecdeİşaretiMetni, secdeYazısı);
   }
@@ -201,13 +216,9 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
 }
 
 OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim) {
-  OkumaBelgesi sonuç;
-  sonuç.belge = std::make_unique<QTextDocument>();
+  if (biçim.mushaf) return MushafBelgesiKur(birim, biçim);
+  OkumaBelgesi sonuç = BoşOkumaBelgesi(biçim);
   QTextDocument& belge = *sonuç.belge;
-  belge.setUndoRedoEnabled(false);
-  QFont varsayılan(biçim.yazıTipi);
-  varsayılan.setPointSizeF(biçim.punto);
-  belge.setDefaultFont(varsayılan);
   // A translation's wrapped lines start where the number ends on the first: as far as a
   // three-digit number reaches.
   belge.setIndentWidth(
@@ -236,12 +247,27 @@ OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçi
         SınırEkle(imleç, sınırlar.first().yazı, biçim);
         sınırlar.removeFirst();
       }
+      if (ayet.metinler.isEmpty() && !ayet.gruptakiler.isEmpty()) {
+        sonuç.ayetler.append({ayet.no, -1, -1, {}, sure.bilgi.no});  // shown with its group
+        continue;
+      }
       const bool secde = biçim.yerler && biçim.yerler->SecdeMi(yer);
       sonuç.ayetler.append(
           AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde, ilkBlok, sonuç.arapçaVurgular));
       ilkBlok = false;
     }
   }
+  GruptakiAyetleriYerleştir(sonuç.ayetler);
+  return sonuç;
+}
+
+OkumaBelgesi BoşOkumaBelgesi(const BelgeBiçimi& biçim) {
+  OkumaBelgesi sonuç;
+  sonuç.belge = std::make_unique<QTextDocument>();
+  sonuç.belge->setUndoRedoEnabled(false);
+  QFont varsayılan(biçim.yazıTipi);
+  varsayılan.setPointSizeF(biçim.punto);
+  sonuç.belge->setDefaultFont(varsayılan);
   return sonuç;
 }
 

@@ -48,6 +48,7 @@ struct BelgeBiçimi {
   // The sajda marks and the rules where a cüz or a page begins; none without.
   const MushafYerleri* yerler = nullptr;
   bool birimBaşlığı = false;  // a cüz or a page opens with its own heading ("3. Cüz")
+  bool mushaf = false;        // the Mushaf view: the Arabic text running on (mushaf_duzeni.h)
 };
 
 // The Arabic text's size beside translations of the given size: larger by the reader's ratio,
@@ -71,6 +72,8 @@ struct OkumaBelgesi {
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
 // A unit's suras one after the other, each sura's heading where it begins inside the unit.
 OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim);
+// An empty document in the reading font and size, for a view to fill.
+OkumaBelgesi BoşOkumaBelgesi(const BelgeBiçimi& biçim);
 
 // The verse a document position falls in (index into ayetler), -1 before the first.
 int KonumdakiAyet(const QList<AyetAralığı>& ayetler, int konum);

@@ -1,5 +1,7 @@
 #include "okuma_birimi.h"
 
+#include "okuma_gruplari.h"
+
 OkunanBirim OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
                            const std::function<OkumaSuresi(int sure)>& sureOku) {
   OkunanBirim sonuç{birim, no, {}};
@@ -17,8 +19,11 @@ OkunanBirim OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
 
 OkunanBirim BirimiOku(Birim birim, int no, const MushafYerleri& yerler,
                       const QList<MetinTürü>& gösterilenler) {
-  return OkumaBirimiKur(birim, no, yerler,
-                        [&](int sure) { return SureyiOku(sure, gösterilenler); });
+  OkunanBirim okunan =
+      OkumaBirimiKur(birim, no, yerler, [&](int sure) { return SureyiOku(sure, gösterilenler); });
+  // Grouped on the unit's verses alone: a group the unit cuts stands on its last verse here.
+  for (OkumaSuresi& sure : okunan.sureler) GruplarıBirleştir(sure);
+  return okunan;
 }
 
 bool SureBaşlıyor(const OkumaSuresi& sure) {

@@ -21,7 +21,7 @@ struct OkunanBirim {
 // no suras.
 OkunanBirim OkumaBirimiKur(Birim birim, int no, const MushafYerleri& yerler,
                            const std::function<OkumaSuresi(int sure)>& sureOku);
-// The same, read from the open database.
+// The same, read from the open database, each sura's grouped verses joined (okuma_gruplari.h).
 OkunanBirim BirimiOku(Birim birim, int no, const MushafYerleri& yerler,
                       const QList<MetinTürü>& gösterilenler);
 

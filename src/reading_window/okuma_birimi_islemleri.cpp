@@ -9,7 +9,9 @@
 #include <QTextBlock>
 
 #include "git_kutusu.h"
+#include "mushaf_duzeni.h"
 #include "okuma_gorunumu.h"
+#include "okuma_gruplari.h"
 #include "okuma_penceresi.h"
 
 namespace {
@@ -94,10 +96,13 @@ void OkumaPenceresi::İçeriğiOku(int sure, int ayet) {
   sure_ = sure;
   try {
     const int no = birimTürü_ == Birim::Sure ? 0 : yerler_.BirimNo(birimTürü_, {sure, ayet});
+    const QList<MetinTürü> türler = mushaf_ ? QList{MetinTürü::Arapça} : türler_;
     if (no > 0)
-      birim_ = BirimiOku(birimTürü_, no, yerler_, türler_);
+      birim_ = BirimiOku(birimTürü_, no, yerler_, türler);
     else
-      birim_ = {Birim::Sure, sure, {SureyiOku(sure, türler_)}};
+      birim_ = {Birim::Sure, sure, {SureyiGruplarıylaOku(sure, türler)}};
+    if (mushaf_)
+      for (OkumaSuresi& okunan : birim_.sureler) SayfaBaşlarınıEkle(okunan, yerler_);
   } catch (const std::exception&) {
     // A damaged data file: the window stays, empty, rather than taking the program down.
     OkumaSuresi boş;

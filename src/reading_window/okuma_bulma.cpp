@@ -1,5 +1,7 @@
 #include "okuma_bulma.h"
 
+#include "okuma_gruplari.h"
+
 namespace {
 
 // The unit's verses in document order, with the sura each belongs to.
@@ -53,12 +55,23 @@ QString KaynaklıMetin(const OkumaSuresi& sure, int ilk, int son) {
 }
 
 QString KaynaklıMetin(const OkunanBirim& birim, int ilk, int son) {
-  const auto ayetler = Ayetler(birim);
   QStringList parçalar;
-  for (int i = std::max(ilk, 0); i <= son && i < ayetler.size(); ++i) {
-    QStringList satırlar{AyetKaynağı(*ayetler[i].first, ayetler[i].second->no)};
-    for (const GösterilenMetin& m : ayetler[i].second->metinler) satırlar << m.metin;
-    parçalar << satırlar.join(u'\n');
+  int sıra = 0;  // the sura's first verse's index in the unit
+  for (const OkumaSuresi& sure : birim.sureler) {
+    const int ayetSayısı = static_cast<int>(sure.ayetler.size());
+    const int baş = std::max(ilk - sıra, 0);
+    const int bitiş = std::min(son - sıra, ayetSayısı - 1);
+    // A copy of the whole sura opens as the sura does.
+    if (baş == 0 && bitiş == ayetSayısı - 1 && SureBaşlıyor(sure) && !sure.besmele.isEmpty()) {
+      QStringList besmele;
+      for (const GösterilenMetin& m : sure.besmele) besmele << m.metin;
+      parçalar << besmele.join(u'\n');
+    }
+    for (int i = baş; i <= bitiş; ++i) {
+      const QStringList satırlar = AyetinKaynaklıSatırları(sure, i, sıra + i == son);
+      if (!satırlar.isEmpty()) parçalar << satırlar.join(u'\n');
+    }
+    sıra += ayetSayısı;
   }
   return parçalar.join(QStringLiteral("\n\n"));
 }

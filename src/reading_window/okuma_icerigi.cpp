@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "baglanti.h"
+#include "besmele.h"
 #include "motor.h"
 #include "sorgular.h"
 
@@ -51,7 +52,10 @@ OkumaSuresi SureyiOku(int sure, const QList<MetinTürü>& gösterilenler) {
   // The sura's verse count is that of its verse rows, whatever their texts hold.
   auto ayetler = KuranVeritabanı->OpenRecordset(SureninAyetleriSorgusu(QString::number(sure)));
   bilgi.ayetSayısı = ayetler->RecordCount();
-  return OkumaSuresiKur(bilgi, gösterilenler, metinler);
+  SureKünyesiniOku(bilgi);
+  OkumaSuresi okunan = OkumaSuresiKur(bilgi, gösterilenler, metinler);
+  BesmeleyiEkle(okunan, gösterilenler);
+  return okunan;
 }
 
 QString SureAdıBaşlığı(const QString& ad) { return ad + QStringLiteral(" Suresi"); }

@@ -14,16 +14,20 @@ struct SureBilgisi {
   QString ad;
   int iniş = 0;  // order of revelation
   int ayetSayısı = 0;
+  QString arapçaAd;   // empty when the data file lacks it
+  QString indiğiYer;  // "Mekke" or "Medine"; empty when the data file lacks it
 };
 
 struct GösterilenMetin {
   MetinTürü tür;
   QString metin;
+  int grupİlki = 0;  // the text of verses grupİlki to this one, shown once; 0: this verse's own
 };
 
 struct OkumaAyeti {
   int no;
   QList<GösterilenMetin> metinler;  // the shown kinds that have a text for this verse
+  QList<MetinTürü> gruptakiler;     // kinds whose text stands with the group, on a later verse
 };
 
 struct EksikMetin {
@@ -33,8 +37,10 @@ struct EksikMetin {
 
 struct OkumaSuresi {
   SureBilgisi bilgi;
-  QList<OkumaAyeti> ayetler;   // in verse order
-  QList<EksikMetin> eksikler;  // shown kinds some verse lacks
+  QList<OkumaAyeti> ayetler;       // in verse order
+  QList<EksikMetin> eksikler;      // shown kinds some verse lacks
+  QList<GösterilenMetin> besmele;  // above the first verse, in the kinds' order; may be none
+  QList<int> sayfaBaşları;         // verses opening a page of the Mushaf, for the Mushaf view
 };
 
 // The sura's verses from the texts of each shown kind (verse number to text): a verse stands

@@ -19,10 +19,12 @@
 #include "goruntu_ayarlari.h"
 #include "kuran_sayilari.h"
 #include "mesaj_kutusu.h"
+#include "mushaf_duzeni.h"
 #include "okuma_ayarlari.h"
 #include "okuma_baskisi.h"
 #include "okuma_bulma.h"
 #include "okuma_gorunumu.h"
+#include "okuma_gruplari.h"
 #include "okuma_penceresi.h"
 #include "renk.h"
 #include "sure_basligi.h"
@@ -73,6 +75,7 @@ void OkumaPenceresi::BelgeyiKur() {
   biçim.renkler = renkler_;
   biçim.çeviriAdları = true;
   biçim.yerler = &yerler_;
+  biçim.mushaf = mushaf_;
   OkumaBelgesi yeni = OkumaBelgesiKur(birim_, biçim);
   // The marks hold cursors into the old document: they go before it does.
   Metin->setExtraSelections({});
@@ -152,8 +155,11 @@ QRectF OkumaPenceresi::AyetAlanı(int sıra) const {
   // Laid out as far as the verse's end; then from its first line's top to its last line's foot.
   düzen->blockBoundingRect(son);
   if (ilk.layout()->lineCount() == 0 || son.layout()->lineCount() == 0) return {};
-  const double üst = ilk.layout()->position().y() + ilk.layout()->lineAt(0).y();
-  const QTextLine sonSatır = son.layout()->lineAt(son.layout()->lineCount() - 1);
+  // By the lines that hold the verse: one of the Mushaf view runs on inside its paragraph.
+  const double üst = SatırınÜstü(*belge_.belge, ayet.başlangıç);
+  QTextLine sonSatır =
+      son.layout()->lineForTextPosition(std::max(ayet.başlangıç, ayet.bitiş - 1) - son.position());
+  if (!sonSatır.isValid()) sonSatır = son.layout()->lineAt(son.layout()->lineCount() - 1);
   const double alt = son.layout()->position().y() + sonSatır.y() + sonSatır.height();
   return QRectF(0, üst, Metin->viewport()->width(), alt - üst);
 }
@@ -184,7 +190,18 @@ void OkumaPenceresi::AyetiGörünürYap(int sıra) {
 
 void OkumaPenceresi::İşaretleriÇiz() {
   QList<QTextEdit::ExtraSelection> işaretler;
-  Metin->İşaretiKoy(AyetAlanı(AyetSırası(belge_.ayetler, sure_, ayet_)), renkler_.işaret);
+  if (const int sıra = AyetSırası(belge_.ayetler, sure_, ayet_); mushaf_ && sıra >= 0) {
+    // A verse running on inside the paragraph: its own letters.
+    Metin->İşaretiKoy({}, renkler_.işaret);
+    QTextEdit::ExtraSelection şimdiki;
+    şimdiki.cursor = QTextCursor(belge_.belge.get());
+    şimdiki.cursor.setPosition(belge_.ayetler[sıra].başlangıç);
+    şimdiki.cursor.setPosition(belge_.ayetler[sıra].bitiş, QTextCursor::KeepAnchor);
+    şimdiki.format.setBackground(renkler_.işaret);
+    işaretler << şimdiki;
+  } else {
+    Metin->İşaretiKoy(AyetAlanı(sıra), renkler_.işaret);
+  }
   // The search's hits in the Arabic text: the colour alone, drawn over the joined letters.
   for (const Eşleşme& e : belge_.arapçaVurgular) {
     QTextEdit::ExtraSelection vurgu;
@@ -242,6 +259,15 @@ void OkumaPenceresi::TürüGöster(MetinTürü tür, bool göster) {
   if (yeni == türler_) return;
   türler_ = yeni;
   İçeriğiOku(sure_, ayet_);
+  BelgeyiKur();
+  AyetiİşaretLe(ayet_, true);
+}
+
+void OkumaPenceresi::MushafDüzeni(bool açık) {
+  for (QAction* öğe : TürMenüleri) öğe->setEnabled(!açık);
+  if (açık == mushaf_) return;
+  mushaf_ = açık;
+  İçeriğiOku(sure_, std::max(ayet_, 1));
   BelgeyiKur();
   AyetiİşaretLe(ayet_, true);
 }
@@ -320,7 +346,7 @@ void OkumaPenceresi::Yazdır() {
   if (!yazıcı) return;
   yazıcı->setDocName(BirimBelgeAdı(birim_));
   if (!yazdırmaSorusu()(*yazıcı, this)) return;
-  BirimiBas(birim_, &yerler_, Punto(), *yazıcı);
+  BirimiBas(birim_, &yerler_, Punto(), *yazıcı, mushaf_);
 }
 
 void OkumaPenceresi::PdfOlarakKaydet() {
@@ -328,7 +354,7 @@ void OkumaPenceresi::PdfOlarakKaydet() {
   QString yol = dosyaSorusu()(this, önerilen);
   if (yol.isEmpty()) return;
   if (!yol.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) yol += QStringLiteral(".pdf");
-  if (!BirimiPdfeYaz(birim_, &yerler_, Punto(), yol)) {
+  if (!BirimiPdfeYaz(birim_, &yerler_, Punto(), yol, mushaf_)) {
     MesajKutusunuOrtala();
     MesajKutusuGöster(
         MesajSimgesi::Kritik,

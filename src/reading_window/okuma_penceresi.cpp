@@ -70,6 +70,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   arapçaOranı_ = durum.arapçaOranı;
   tema_ = durum.tema;
   BirimleriHazırla(durum.birim);
+  mushaf_ = durum.mushaf;
 
   auto* merkez = new QWidget(this);
   auto* düzen = new QVBoxLayout(merkez);
@@ -149,6 +150,12 @@ void OkumaPenceresi::MenüleriKur() {
     connect(öğe, &QAction::toggled, this, [this, tür](bool açık) { TürüGöster(tür, açık); });
     TürMenüleri << öğe;
   }
+  // The Mushaf view shows the Arabic text alone: the kinds wait until it ends.
+  MushafDüzeniMenüsü = GörünümMenüsü->addAction(QStringLiteral("&Mushaf düzeni"));
+  MushafDüzeniMenüsü->setCheckable(true);
+  MushafDüzeniMenüsü->setChecked(mushaf_);
+  for (QAction* öğe : TürMenüleri) öğe->setEnabled(!mushaf_);
+  connect(MushafDüzeniMenüsü, &QAction::toggled, this, [this](bool açık) { MushafDüzeni(açık); });
   GörünümMenüsü->addSeparator();
   BüyütMenüsü =
       GörünümMenüsü->addAction(QStringLiteral("&Büyüt"), this, [this] { Yakınlaştır(1); });
@@ -333,6 +340,7 @@ void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   durum.arapçaOranı = arapçaOranı_;
   durum.tema = tema_;
   durum.birim = static_cast<int>(birimTürü_);
+  durum.mushaf = mushaf_;
   OkumaDurumunuYaz(durum);
   olay->accept();
 }

@@ -63,6 +63,8 @@ class OkumaPenceresi : public QMainWindow {
   int ŞimdikiBulunan() const { return şimdikiBulunan_; }
 
   void TürüGöster(MetinTürü tür, bool göster);  // at least one kind stays shown
+  void MushafDüzeni(bool açık);
+  bool MushafDüzeniAçık() const { return mushaf_; }
   void Yakınlaştır(int adım);
   void OlağanBoyut();
   void ArapçaOranınıSeç(double oran);
@@ -109,6 +111,7 @@ class OkumaPenceresi : public QMainWindow {
   QList<QAction*> TürMenüleri;          // one a kind, in the kinds' order
   QList<QAction*> ArapçaOranıMenüleri;  // in ArapçaOranları()' order
   QList<QAction*> TemaMenüleri;         // in OkumaTemaları()' order
+  QAction* MushafDüzeniMenüsü = nullptr;
   QAction* YazdırMenüsü = nullptr;
   QAction* PdfMenüsü = nullptr;
   QAction* WordeGönderMenüsü = nullptr;
@@ -179,7 +182,8 @@ class OkumaPenceresi : public QMainWindow {
   double arapçaOranı_ = OlağanArapçaOranı;
   OkumaTeması tema_ = OkumaTeması::Açık;
   OkumaRenkleri renkler_;
-  QRect normalAlan_;  // where the window stands when neither maximised nor full screen
+  QRect normalAlan_;     // where the window stands when neither maximised nor full screen
+  bool mushaf_ = false;  // the Mushaf view: the Arabic text alone, running on
   std::optional<AramaVurgusu> vurgu_;
   int ayet_ = 0;
   QList<Eşleşme> bulunanlar_;

@@ -125,7 +125,9 @@ TEST_F(OkumaErişimi, EkranOkuyucuOkumaPenceresininMetniniVeDenetimleriniOkur) {
   QString metin;
   for (const QString& satır : satırlar)
     if (satır.startsWith("METIN\t")) metin = satır.mid(6).replace("\\n", "\n");
-  EXPECT_TRUE(metin.startsWith("Fatiha Suresi\nKur'andaki Sırası: 1")) << metin.toStdString();
+  EXPECT_TRUE(
+      metin.startsWith(QStringLiteral("Fatiha Suresi   \u2068الفاتحة\u2069\nKur'andaki Sırası: 1")))
+      << metin.toStdString();
   // Every verse with its number, each with both translations below it.
   for (int ayet = 1; ayet <= 7; ++ayet)
     EXPECT_TRUE(metin.contains(QRegularExpression(QString("\\n%1\\. [^\\n]+\\n[^\\n]+").arg(ayet))))

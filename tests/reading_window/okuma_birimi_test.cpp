@@ -10,10 +10,13 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
+#include "acik_tenvin.h"
 #include "baglanti.h"
 #include "basili_sayfa.h"
+#include "besmele.h"
 #include "git_kutusu.h"
 #include "kimlik.h"
 #include "okuma_belgesi.h"
@@ -75,12 +78,18 @@ TEST_P(OkumaBirimiİçeriği, FirstAndLastVerseAcrossSurasWithTheirHeadings) {
   EXPECT_EQ(birim.sureler.last().bilgi.no, d.son.sure);
   EXPECT_EQ(birim.sureler.last().ayetler.last().no, d.son.ayet);
   EXPECT_EQ(BirimPencereBaşlığı(birim), QString::fromUtf8(d.başlık));
-  // A sura continued from the unit before keeps its facts but opens without its heading.
+  // A sura continued from the unit before keeps its facts but opens without its heading; one
+  // beginning inside the unit has its Arabic name, its facts and, but Fatiha and Tevbe, the
+  // Besmele.
   const OkumaBelgesi belge = OkumaBelgesiKur(birim, {"DejaVu Sans", 11, std::nullopt});
   const QString metin = belge.belge->toPlainText();
   for (const OkumaSuresi& sure : birim.sureler) {
-    EXPECT_EQ(metin.contains(SureAdıBaşlığı(sure.bilgi.ad) + u'\n'), SureBaşlıyor(sure))
-        << sure.bilgi.ad.toStdString();
+    EXPECT_FALSE(sure.bilgi.arapçaAd.isEmpty());
+    QString başlık = SureAdıBaşlığı(sure.bilgi.ad) + QStringLiteral("   \u2068") +
+                     sure.bilgi.arapçaAd + QStringLiteral("\u2069\n") + SureBilgiSatırı(sure.bilgi);
+    for (const GösterilenMetin& m : sure.besmele) başlık += u'\n' + m.metin;
+    EXPECT_EQ(metin.contains(başlık + u'\n'), SureBaşlıyor(sure)) << sure.bilgi.ad.toStdString();
+    EXPECT_EQ(sure.besmele.size(), BesmeleİleAçılır(sure.bilgi.no) ? İkisi.size() : 0);
     EXPECT_EQ(sure.bilgi.ayetSayısı, Yerler().AyetSayısı(sure.bilgi.no));
   }
   int ayetler = 0;
@@ -123,6 +132,47 @@ TEST(OkunanBirim, RulesWhereACuzOrAPageBeginsInside) {
   EXPECT_TRUE(metin.contains("\nCüz 2 · Sayfa 22\n142. "));
   EXPECT_TRUE(metin.contains("\nSayfa 3\n6. "));
   EXPECT_FALSE(metin.contains("Sayfa 2\n")) << "the sura's first page is no rule";
+}
+
+// A translation's group stands once inside a cüz as in its sura; the Mushaf view of a page
+// keeps each sura's heading and Besmele above its running verses.
+TEST(OkunanBirim, GroupsAndTheMushafViewAcrossSuras) {
+  Yerler();  // read before the test's own connection: it opens and closes one of its own
+  VeriKopyası kopya;
+  BağlantıyıAç(kopya.klasör(), KimlikOku(kopya.yol(KimlikDosyasıAdı)));
+  const OkunanBirim cüz = BirimiOku(Birim::Cüz, 19, Yerler(), {MetinTürü::Çeviri2});
+  const OkunanBirim sayfa = BirimiOku(Birim::Sayfa, 604, Yerler(), {MetinTürü::Arapça});
+  BağlantıyıKapat(EtkinKimlik());
+
+  const OkumaBelgesi belge = OkumaBelgesiKur(cüz, {"DejaVu Sans", 11, std::nullopt});
+  const QString metin = belge.belge->toPlainText();
+  EXPECT_EQ(metin.count("\n124-135. "), 1);
+  EXPECT_FALSE(metin.contains("\n124. "));
+  const int ilk = AyetSırası(belge.ayetler, 26, 124);
+  const int son = AyetSırası(belge.ayetler, 26, 135);
+  ASSERT_GE(ilk, 0);
+  ASSERT_GE(son, 0);
+  EXPECT_EQ(belge.ayetler[ilk].başlangıç, belge.ayetler[son].başlangıç) << "marked as its group";
+
+  BelgeBiçimi biçim{"DejaVu Sans", 11, std::nullopt};
+  biçim.mushaf = true;
+  const OkumaBelgesi mushaf = OkumaBelgesiKur(sayfa, biçim);
+  const QString yazı = mushaf.belge->toPlainText();
+  ASSERT_EQ(sayfa.sureler.size(), 3);
+  for (const OkumaSuresi& sure : sayfa.sureler) {
+    ASSERT_EQ(sure.besmele.size(), 1) << sure.bilgi.ad.toStdString();
+    EXPECT_TRUE(yazı.contains(SureAdıBaşlığı(sure.bilgi.ad) + QStringLiteral("   \u2068") +
+                              sure.bilgi.arapçaAd + QStringLiteral("\u2069\n") +
+                              AçıkTenvinleÇiz(sure.besmele.first().metin) + u'\n'))
+        << sure.bilgi.ad.toStdString();
+  }
+  ASSERT_EQ(mushaf.ayetler.size(), 15);
+  EXPECT_EQ(mushaf.ayetler.first().sure, 112);
+  EXPECT_EQ(mushaf.ayetler.last().sure, 114);
+  // The verses of one sura run on in one paragraph.
+  const QTextBlock blok = mushaf.belge->findBlock(mushaf.ayetler[0].başlangıç);
+  EXPECT_EQ(mushaf.belge->findBlock(mushaf.ayetler[3].başlangıç), blok);
+  EXPECT_NE(mushaf.belge->findBlock(mushaf.ayetler[4].başlangıç), blok);
 }
 
 // The sajda verses carry ۩ and "Secde ayeti" beside their number; 22:77 does not.

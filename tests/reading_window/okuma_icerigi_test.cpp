@@ -58,7 +58,8 @@ TEST_F(OkumaİçeriğiGerçek, BelgeninHaritasıHerMetniBelgedekiYerindeGösteri
   const OkumaSuresi bakara = SureyiOku(2, İkisi);
   const OkumaBelgesi belge = OkumaBelgesiKur(bakara, {"DejaVu Sans", 11, std::nullopt});
   const QString metin = belge.belge->toPlainText();
-  EXPECT_TRUE(metin.startsWith("Bakara Suresi\nKur'andaki Sırası: 2"));
+  EXPECT_TRUE(metin.startsWith(u"Bakara Suresi   \u2068البقرة\u2069\nKur'andaki Sırası: 2"))
+      << metin.left(60).toStdString();
   EXPECT_TRUE(metin.contains("İniş Sırası: 87"));
   EXPECT_TRUE(metin.contains("Ayet Sayısı: 286"));
   ASSERT_EQ(belge.ayetler.size(), 286);

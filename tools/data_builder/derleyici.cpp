@@ -11,6 +11,7 @@
 #include "derleme_hatasi.h"
 #include "dogrulama.h"
 #include "kimlik.h"
+#include "kunye_okuyucu.h"
 #include "kurulum_okuyucu.h"
 #include "sure_okuyucu.h"
 #include "tanzil_okuyucu.h"
@@ -24,6 +25,7 @@ struct Kaynaklar {
   Çeviri arapça;  // read and checked like a translation
   std::vector<std::pair<QString, QString>> biçimler;
   MushafBirimleri birimler;
+  std::vector<SureKünyesi> künyeler;
 };
 
 Kaynaklar KaynaklarıOku(const QDir& klasör) {
@@ -35,6 +37,7 @@ Kaynaklar KaynaklarıOku(const QDir& klasör) {
   for (const Çeviri& çeviri : k.çeviriler) ÇeviriyiDoğrula(k.sureler, çeviri);
   ÇeviriyiDoğrula(k.sureler, k.arapça);
   k.birimler = BirimleriOku(klasör, k.sureler);
+  k.künyeler = KünyeleriOku(klasör);
   return k;
 }
 
@@ -52,6 +55,7 @@ void VeritabanınıYaz(const QString& yol, const Kaynaklar& k, const QString& pa
   }
   for (const auto& [biçim, kök] : k.biçimler) yazıcı.BiçimEkle(biçim, kök);
   yazıcı.BirimleriEkle(k.birimler);
+  for (const SureKünyesi& künye : k.künyeler) yazıcı.KünyeEkle(künye);
   yazıcı.Bitir();
 }
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "birim_okuyucu.h"
+#include "kunye_okuyucu.h"
 #include "parola.h"
 #include "sqlite_tutamagi.h"
 
@@ -51,7 +52,9 @@ VeritabanıYazıcısı::VeritabanıYazıcısı(const QString& yol, const QString
       "CREATE TABLE SayfaBaslangiclari (Sayfa INTEGER PRIMARY KEY, "
       "KurandakiSirasi INTEGER NOT NULL, AyetNo INTEGER NOT NULL);"
       "CREATE TABLE SecdeAyetleri (KurandakiSirasi INTEGER NOT NULL, AyetNo INTEGER NOT NULL, "
-      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID");
+      "PRIMARY KEY (KurandakiSirasi, AyetNo)) WITHOUT ROWID;"
+      "CREATE TABLE SureKunyeleri (KurandakiSirasi INTEGER PRIMARY KEY, "
+      "ArapcaAdi TEXT NOT NULL, InisYeri TEXT NOT NULL)");
   // The Arabic text's table comes first: VACUUM writes the tables in the order they were made,
   // so the verse table keeps the end of the file, as in a file without the Arabic text.
   b.çalıştır(
@@ -126,6 +129,14 @@ void VeritabanıYazıcısı::BirimleriEkle(const MushafBirimleri& birimler) {
     deyim.bağla(2, secde.ayet);
     deyim.adım();
   }
+}
+
+void VeritabanıYazıcısı::KünyeEkle(const SureKünyesi& künye) {
+  auto deyim = durum_->bağlantı->hazırla("INSERT INTO SureKunyeleri VALUES (?, ?, ?)");
+  deyim.bağla(1, künye.sure);
+  deyim.bağla(2, künye.arapçaAd);
+  deyim.bağla(3, künye.indiğiYer);
+  deyim.adım();
 }
 
 void VeritabanıYazıcısı::Bitir() {

@@ -7,13 +7,14 @@
 #include <memory>
 
 struct MushafBirimleri;
+struct SureKünyesi;
 
 // Creates a new workgroup file holding the built-in accounts "admin" (with the given password),
 // "Creator" and "Engine".  Fails if the file exists.
 void ÇalışmaGrubuOluştur(const QString& yol, const QString& yöneticiParolası);
 
-// Builds a new database file: the two tables, the Arabic text's table and the Mushaf's units
-// beside them, and the hashed database password.
+// Builds a new database file: the two tables, the Arabic text's table, the Mushaf's units and
+// the suras' Arabic names beside them, and the hashed database password.
 class VeritabanıYazıcısı {
  public:
   VeritabanıYazıcısı(const QString& yol, const QString& veritabanıParolası);
@@ -24,6 +25,7 @@ class VeritabanıYazıcısı {
   // A word form of the translations with one of its dictionary forms.
   void BiçimEkle(const QString& biçim, const QString& kök);
   void BirimleriEkle(const MushafBirimleri& birimler);
+  void KünyeEkle(const SureKünyesi& künye);
   // Commits everything; without it nothing is kept.
   void Bitir();
 
