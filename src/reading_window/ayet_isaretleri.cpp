@@ -54,10 +54,10 @@ QIcon YerİmiSimgesi() { return simge(true); }
 QIcon NotSimgesi() { return simge(false); }
 
 Ayetİşaretleri::Ayetİşaretleri(OkumaPenceresi* pencere)
-    : QWidget(pencere->Metin), pencere_(pencere) {
+    : QWidget(pencere->Metin), pencere_(pencere), görünüm_(pencere->Metin->viewport()) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_NoSystemBackground);
-  pencere->Metin->viewport()->installEventFilter(this);
+  görünüm_->installEventFilter(this);
   const auto yenidenÇiz = [this] { update(); };
   connect(pencere->Metin->verticalScrollBar(), &QScrollBar::valueChanged, this, yenidenÇiz);
   connect(pencere->Metin->horizontalScrollBar(), &QScrollBar::valueChanged, this, yenidenÇiz);
@@ -91,7 +91,7 @@ void Ayetİşaretleri::BelgeDeğişti() {
 }
 
 void Ayetİşaretleri::yeriniAyarla() {
-  setGeometry(pencere_->Metin->viewport()->geometry());
+  setGeometry(görünüm_->geometry());
   raise();
 }
 
@@ -189,7 +189,7 @@ void Ayetİşaretleri::paintEvent(QPaintEvent*) {
 }
 
 bool Ayetİşaretleri::eventFilter(QObject* nesne, QEvent* olay) {
-  if (nesne == pencere_->Metin->viewport()) {
+  if (nesne == görünüm_) {
     if (olay->type() == QEvent::Resize) yeriniAyarla();
     if (olay->type() == QEvent::ToolTip) {
       const auto* yardım = static_cast<QHelpEvent*>(olay);

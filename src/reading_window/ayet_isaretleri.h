@@ -43,6 +43,9 @@ class Ayetİşaretleri : public QWidget {
   QRectF notAlanı(int ayet) const;
 
   OkumaPenceresi* pencere_;
+  // The view's viewport, watched without going through the window: the window's own part is
+  // gone while its children still close.
+  QWidget* görünüm_;
   QSet<int> yerİmli_;
   QMap<int, QString> notlar_;
   QSet<int> açık_;
