@@ -14,12 +14,12 @@
 
 namespace {
 
-QTextCharFormat Yazı(const QString& aile, double punto, bool kalın) {
+QTextCharFormat Yazı(const QString& aile, double punto, bool kalın, const QColor& renk) {
   QTextCharFormat yazı;
   yazı.setFontFamilies({aile});
   yazı.setFontPointSize(punto);
   yazı.setFontWeight(kalın ? QFont::Bold : QFont::Normal);
-  yazı.setForeground(Qt::black);
+  yazı.setForeground(renk);
   return yazı;
 }
 
@@ -30,7 +30,8 @@ OkumaBelgesi MushafBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biç
   QTextCursor imleç(sonuç.belge.get());
   const QString arapçaAile =
       biçim.arapçaYazıTipi.isEmpty() ? ArapçaYazıTipi() : biçim.arapçaYazıTipi;
-  const QTextCharFormat arapça = Yazı(arapçaAile, ArapçaPuntosu(biçim.punto), false);
+  const QTextCharFormat arapça =
+      Yazı(arapçaAile, ArapçaPuntosu(biçim.punto, biçim.arapçaOranı), false, biçim.renkler.metin);
   const double boşluk = std::round(biçim.punto * 0.9);
 
   QTextBlockFormat ortalı;
@@ -55,7 +56,7 @@ OkumaBelgesi MushafBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biç
   if (biçim.birimBaşlığı && birim.birim != Birim::Sure) {
     blokAç(ortalı);
     imleç.insertText(BirimBaskıBaşlığı(birim.birim, birim.no),
-                     Yazı(biçim.yazıTipi, biçim.punto * 1.8, true));
+                     Yazı(biçim.yazıTipi, biçim.punto * 1.8, true, biçim.renkler.metin));
   }
   for (const OkumaSuresi& sure : birim.sureler) {
     // A sura beginning inside the unit opens with its heading and its Besmele.
@@ -64,7 +65,7 @@ OkumaBelgesi MushafBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biç
       if (!ilkBlok) başlık.setTopMargin(std::round(biçim.punto * 1.8));
       blokAç(başlık);
       imleç.insertText(SureAdıBaşlığı(sure.bilgi.ad),
-                       Yazı(biçim.yazıTipi, biçim.punto * 1.5, true));
+                       Yazı(biçim.yazıTipi, biçim.punto * 1.5, true, biçim.renkler.metin));
       ArapçaAdıEkle(imleç, sure.bilgi, arapça);
       QList<GösterilenMetin> besmele;
       for (const GösterilenMetin& m : sure.besmele)
