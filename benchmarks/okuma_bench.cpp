@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "duz_belge.h"
 #include "goruntu_ayarlari.h"
 #include "okuma_boyutu.h"
 #include "okuma_gorunumu.h"
@@ -73,29 +74,6 @@ void açılışıÖlç(benchmark::State& durum) {
   pencere.reset();
 }
 
-// The same paragraphs as a bare document: the Arabic text right to left in its font and size,
-// the translations in the reading font, nothing marked, no map of the verses.
-void düzArapçalıBelge(const OkumaSuresi& sure, double genişlik, double punto) {
-  QTextDocument belge;
-  QFont yazı(GörüntüAyarları.YazıTipiAdı);
-  yazı.setPointSizeF(punto);
-  belge.setDefaultFont(yazı);
-  QTextCharFormat arapça;
-  arapça.setFontFamilies({ArapçaYazıTipi()});
-  arapça.setFontPointSize(ArapçaPuntosu(punto));
-  QTextBlockFormat sağdan;
-  sağdan.setLayoutDirection(Qt::RightToLeft);
-  QTextCursor imleç(&belge);
-  for (const OkumaAyeti& ayet : sure.ayetler)
-    for (const GösterilenMetin& m : ayet.metinler) {
-      const bool sağdanSola = m.tür == MetinTürü::Arapça;
-      imleç.insertBlock(sağdanSola ? sağdan : QTextBlockFormat());
-      imleç.insertText(m.metin, sağdanSola ? arapça : QTextCharFormat());
-    }
-  belge.setTextWidth(genişlik);
-  benchmark::DoNotOptimize(belge.documentLayout()->documentSize());
-}
-
 // As the main window opens it, on the sura with the Arabic text shown: shown first, then told
 // of its sura, until the first screen is painted.
 void arapçaylaAç(std::unique_ptr<OkumaPenceresi>& pencere, int sure) {
@@ -118,11 +96,11 @@ void arapçalıAçılışıÖlç(benchmark::State& durum) {
     durum.SkipWithError("the reading window does not hold Bakara with its Arabic text");
     return;
   }
-  const OkumaSuresi sure = pencere->İçerik();
+  const OkunanBirim sure{Birim::Sure, Bakara, {pencere->İçerik()}};
   const double genişlik = pencere->Metin->viewport()->width();
   const double punto = pencere->Punto();
   YanYanaÖlç(
-      durum, aç, [&] { düzArapçalıBelge(sure, genişlik, punto); }, SüreHedefi(40),
+      durum, aç, [&] { düzBirimBelgesi(sure, genişlik, punto); }, SüreHedefi(40),
       [&] { pencere.reset(); });
   pencere.reset();
 }

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "duz_belge.h"
 #include "git_kutusu.h"
 #include "goruntu_ayarlari.h"
 #include "okuma_gorunumu.h"
@@ -44,29 +45,6 @@ int EnUzunCüz(const MushafYerleri& yerler) {
     if (uzunluk > enÇok) std::tie(enUzun, enÇok) = std::pair{no, uzunluk};
   }
   return enUzun;
-}
-
-// The unit's texts as plain paragraphs, the Arabic right to left in its font, laid out whole.
-void düzBirimBelgesi(const OkunanBirim& birim, double genişlik, double punto) {
-  QTextDocument belge;
-  QFont yazı(GörüntüAyarları.YazıTipiAdı);
-  yazı.setPointSizeF(punto);
-  belge.setDefaultFont(yazı);
-  QTextCharFormat arapça;
-  arapça.setFontFamilies({ArapçaYazıTipi()});
-  arapça.setFontPointSize(ArapçaPuntosu(punto));
-  QTextBlockFormat sağdan;
-  sağdan.setLayoutDirection(Qt::RightToLeft);
-  QTextCursor imleç(&belge);
-  for (const OkumaSuresi& sure : birim.sureler)
-    for (const OkumaAyeti& ayet : sure.ayetler)
-      for (const GösterilenMetin& m : ayet.metinler) {
-        const bool sağdanSola = m.tür == MetinTürü::Arapça;
-        imleç.insertBlock(sağdanSola ? sağdan : QTextBlockFormat());
-        imleç.insertText(m.metin, sağdanSola ? arapça : QTextCharFormat());
-      }
-  belge.setTextWidth(genişlik);
-  benchmark::DoNotOptimize(belge.documentLayout()->documentSize());
 }
 
 // Opening on a cüz as the main window opens the window, until the first screen is painted.
