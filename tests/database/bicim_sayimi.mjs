@@ -8,6 +8,7 @@
 // (a syllable-closing b, c, d written p, ç, t: kalbleri, azab); a name with an ending after an
 // apostrophe counts as the name.
 import { createRequire } from 'node:module';
+import { translationVerses } from '../paket_mealleri.mjs';
 import { dirname } from 'node:path';
 
 const require = createRequire(import.meta.url);
@@ -61,14 +62,7 @@ function rootsOf(word) {
 }
 
 function verses() {
-  if (translation === '1') {
-    const pkg = require('@kmaslesa/quran_translation-turkish_rowwad_translation_centar');
-    return pkg.getHolyQuranTranslation().map((v) => [v.sura, v.ayaNumber, v.translation]);
-  }
-  const rows = [];
-  for (const chapter of require('quran-json/dist/quran_tr.json'))
-    for (const verse of chapter.verses) rows.push([chapter.id, verse.id, verse.translation]);
-  return rows;
+  return translationVerses(translation);
 }
 
 const rows = verses().sort((a, b) => a[0] - b[0] || a[1] - b[1]);

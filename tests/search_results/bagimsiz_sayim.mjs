@@ -6,6 +6,7 @@
 // lower-cased on its own.  The Arabic text (ar) is matched by
 // the regular expression tests/database/arapca_kurali.mjs makes of the typed phrase.
 import { createRequire } from 'node:module';
+import { translationVerses } from '../paket_mealleri.mjs';
 import { arabicPattern } from '../database/arapca_kurali.mjs';
 
 const require = createRequire(import.meta.url);
@@ -46,14 +47,7 @@ function verses() {
       for (const verse of chapter.verses) rows.push([chapter.id, verse.id, verse.text]);
     return rows;
   }
-  if (translation === '1') {
-    const pkg = require('@kmaslesa/quran_translation-turkish_rowwad_translation_centar');
-    return pkg.getHolyQuranTranslation().map((v) => [v.sura, v.ayaNumber, v.translation]);
-  }
-  const rows = [];
-  for (const chapter of require('quran-json/dist/quran_tr.json'))
-    for (const verse of chapter.verses) rows.push([chapter.id, verse.id, verse.translation]);
-  return rows;
+  return translationVerses(translation);
 }
 
 const pattern = translation === 'ar' ? arabicPattern(phrase) : null;
