@@ -2,6 +2,7 @@
 // control fields, and its menu entry, metainfo, icons and copyright checked by their own tools.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -339,6 +340,31 @@ TEST_F(AçılmışPaket, EksikVeriDosyasıKurulumunVeriKlasöründeAnılır) {
   const KomutSonucu pdf = Çalıştır(yol("/usr/bin/selvaran"), komutlar[1]);
   EXPECT_EQ(pdf.kod, 0) << pdf.hata.toStdString();
   EXPECT_TRUE(QFile::exists(çıktı.filePath("sayfa.pdf")));
+}
+
+// `make install` under a prefix of its own lays the files out as the package does, and the
+// program finds its data there from its own place.
+TEST(Kurulum, BaşkaÖnekteProgramVerisiniKendiYerindenBulur) {
+  QTemporaryDir hedef;
+  ASSERT_TRUE(hedef.isValid());
+  const QString önek = QStringLiteral("/opt/selvaran-2");
+  QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+  ortam.insert("DESTDIR", hedef.path());
+  const KomutSonucu kurma =
+      Çalıştır(SELVARAN_CMAKE, {"--install", SELVARAN_DERLEME_KLASORU, "--prefix", önek}, ortam);
+  ASSERT_EQ(kurma.kod, 0) << kurma.hata.toStdString();
+  const QString kök = hedef.path() + önek;
+  EXPECT_TRUE(QFileInfo(kök + "/lib/selvaran/selvaran").isExecutable());
+  for (const char* ad : {"Zedoz.mde", "Zedoz", "Zedoz.kimlik"}) {
+    EXPECT_FALSE(QFile::exists(kök + "/lib/selvaran/" + ad)) << ad;
+    EXPECT_EQ(özet(kök + "/share/selvaran/" + ad), özet(VeriKlasörü() + ad)) << ad;
+    struct stat durum {};
+    ASSERT_EQ(::stat(QFile::encodeName(kök + "/share/selvaran/" + ad).constData(), &durum), 0);
+    EXPECT_EQ(durum.st_mode & 07777, 0444u) << ad;
+  }
+  const KomutSonucu arama = Çalıştır(kök + "/bin/selvaran", {"--ara", "Rabbi", "--sure", "1"});
+  EXPECT_EQ(arama.kod, 0) << arama.hata.toStdString();
+  EXPECT_TRUE(arama.çıktı.startsWith(QStringLiteral("1|2|"))) << arama.çıktı.toStdString();
 }
 
 namespace {
