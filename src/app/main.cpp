@@ -20,6 +20,7 @@
 #include "qt_cevirisi.h"
 #include "surec.h"
 #include "tek_kopya.h"
+#include "veri_klasoru.h"
 #include "word_aktarimi.h"
 #include "xdg_klasorleri.h"
 
@@ -50,7 +51,7 @@ int KomutSatırındanPdf(int argc, char** argv) {
   QGuiApplication uygulama(argc, argv);
   QTextStream hata(stderr);
   return KomutSatırıPdf(QCoreApplication::arguments().mid(1), hata,
-                        QCoreApplication::applicationDirPath() + u'/');
+                        VeriKlasörünüBul(QCoreApplication::applicationDirPath()) + u'/');
 }
 
 // Every window of the program bears its icon, at each size it was rendered in; the menu entry

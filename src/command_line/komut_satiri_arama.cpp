@@ -13,6 +13,7 @@
 #include "komut_satiri_birim.h"
 #include "sorgular.h"
 #include "tanzil_satiri.h"
+#include "veri_klasoru.h"
 #include "veri_oturumu.h"
 
 namespace {
@@ -64,7 +65,8 @@ int Yanıtla(const Aramaİsteği& istek, QTextStream& out, QTextStream& err) {
 }  // namespace
 
 int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err) {
-  return KomutSatırıAra(args, out, err, QCoreApplication::applicationDirPath() + u'/');
+  return KomutSatırıAra(args, out, err,
+                        VeriKlasörünüBul(QCoreApplication::applicationDirPath()) + u'/');
 }
 
 int KomutSatırıAra(const QStringList& args, QTextStream& out, QTextStream& err,

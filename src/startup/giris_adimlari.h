@@ -36,5 +36,6 @@ struct AnaPencereAdımları {
 // From the program's folder onwards: the folder value, the two file checks, the credentials and
 // the database opening, the settings name, one pass of pending events, the main window.  Each
 // step runs under the trap; a failure of the opening is reported before one of the building.
-// True when the main window was shown.
+// programDizini is the folder of the data files: the program's own, or an installation's data
+// folder.  True when the main window was shown.
 bool KlasördenBaşlat(const QString& programDizini, const AnaPencereAdımları& anaPencere);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "giris_adimlari.h"
+#include "veri_klasoru.h"
 
 QString ProgramBaşlığı;
 QString ProgramKlasörü;
@@ -28,5 +29,6 @@ bool Main(const AnaPencereAdımları& anaPencere) {
         return true;
       },
   });
-  return sürdü && KlasördenBaşlat(QCoreApplication::applicationDirPath(), anaPencere);
+  return sürdü &&
+         KlasördenBaşlat(VeriKlasörünüBul(QCoreApplication::applicationDirPath()), anaPencere);
 }

@@ -10,6 +10,8 @@ class QWidget;
 struct AnaPencereAdımları;
 
 extern QString ProgramBaşlığı;
+// The folder of the data files, ending in a separator: beside the program, or where an
+// installation keeps them.
 extern QString ProgramKlasörü;
 extern QString AyarUygulamaAdı;
 extern bool NTPlatformuMu;

@@ -54,7 +54,7 @@ PaketKurulumu::PaketKurulumu() {
 }
 
 QString PaketKurulumu::kurulu(const QString& ad) const {
-  return kök() + QStringLiteral("/usr/lib/selvaran/") + ad;
+  return kök() + QStringLiteral("/usr/share/selvaran/") + ad;
 }
 
 QMap<QString, QByteArray> PaketKurulumu::Özetler() const {
@@ -87,7 +87,10 @@ void KuruluKopya::SetUp() {
   ASSERT_TRUE(QFile::exists(QStringLiteral(SELVARAN_PAKET))) << "no package " SELVARAN_PAKET;
   kurulum_ = std::make_unique<PaketKurulumu>();
   kurulumdaki_ = Özetler();
-  ASSERT_TRUE(kurulumdaki_.contains(QStringLiteral("/usr/lib/selvaran/Zedoz")));
+  // The data apart from the program: every run here finds it from the program's place.
+  ASSERT_TRUE(kurulumdaki_.contains(QStringLiteral("/usr/share/selvaran/Zedoz")));
+  ASSERT_TRUE(kurulumdaki_.contains(QStringLiteral("/usr/lib/selvaran/selvaran")));
+  ASSERT_FALSE(kurulumdaki_.contains(QStringLiteral("/usr/lib/selvaran/Zedoz")));
 }
 
 QString KuruluKopya::çalışmaGrubu(const Kullanıcı& kullanıcı, const PaketKurulumu* kurulum) const {

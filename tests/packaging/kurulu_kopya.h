@@ -1,7 +1,8 @@
 #pragma once
 
 // The Debian package installed by dpkg into a private root (its own package database, so the
-// machine's is never touched): the program folder belongs to root and no user may write it.
+// machine's is never touched): the program's and the data's folders belong to root and no user
+// may write them.
 // Ordinary users (and root) run it under a private X server: each with a uid of its own
 // (setpriv), a private home and runtime folder.
 
@@ -32,7 +33,7 @@ class PaketKurulumu {
   // Installs the package with dpkg into a fresh root; fails with std::runtime_error.
   PaketKurulumu();
   QString kök() const { return kök_.path(); }
-  QString kurulu(const QString& ad) const;  // a file of the program's folder
+  QString kurulu(const QString& ad) const;  // a data file of the installation
   // Every file of the installed tree with its bytes' hash (a link with where it points).
   QMap<QString, QByteArray> Özetler() const;
   // `dpkg --verify selvaran` on the private package database.

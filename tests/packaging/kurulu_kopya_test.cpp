@@ -141,3 +141,34 @@ TEST_F(KuruluKopya, OkunamayanKimlikDosyasıKendiMesajıylaBildirilir) {
   EXPECT_NE(program->exitCode(), 0);
   EXPECT_FALSE(QFile::exists(çalışmaGrubu(ayşe))) << "the workgroup was touched";
 }
+
+// The installed data lies apart from the program: a file missing there is named where it was
+// looked for, and the window does not open.
+TEST_F(KuruluKopya, KurulumdaEksikVeriDosyasıYeriyleBildirilir) {
+  const Kullanıcı ayşe(Ayşe);
+  for (const char* ad : {"Zedoz.mde", "Zedoz", "Zedoz.kimlik"}) {
+    SCOPED_TRACE(ad);
+    const QString dosya = kurulu(QString::fromLatin1(ad));
+    ASSERT_TRUE(QFile::rename(dosya, dosya + QStringLiteral(".yok")));
+    const KomutSonucu arama = Ara(ayşe, {"Rabbi"});
+    EXPECT_EQ(arama.kod, 2);
+    EXPECT_TRUE(arama.çıktı.isEmpty());
+    EXPECT_EQ(arama.hata, "Veri dosyası bulunamadı: " + dosya + u'\n');
+
+    // The workgroup and the database are checked before the window; the credentials' own
+    // message comes after them.
+    auto program = Başlat(ayşe);
+    const QString mesaj = ekran_->PencereBekle(MesajKutusuDeseni());
+    ASSERT_FALSE(mesaj.isEmpty()) << "no message: " << BitişMetni(*program);
+    Görüntü(QStringLiteral("eksik-") + QString::fromLatin1(ad), mesaj);
+    EXPECT_TRUE(ekran_->Pencereler(AnaPencereDeseni()).isEmpty());
+    ekran_->Odakla(mesaj);
+    ekran_->Tuşla(QStringLiteral("Return"));
+    ASSERT_TRUE(BitmesiniBekle(*program));
+    EXPECT_NE(program->exitCode(), 0);
+    ASSERT_TRUE(ekran_->KaybolmasınıBekle(MesajKutusuDeseni()));
+    ASSERT_TRUE(QFile::rename(dosya + QStringLiteral(".yok"), dosya));
+  }
+  EXPECT_FALSE(QFile::exists(çalışmaGrubu(ayşe))) << "the workgroup was touched";
+  EXPECT_EQ(Özetler(), kurulumdaki_) << "the installation changed";
+}

@@ -2,6 +2,7 @@
 // control fields, and its menu entry, metainfo, icons and copyright checked by their own tools.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -86,14 +87,16 @@ TEST(Paket, AdıSürümüVeDosyaListesi) {
   EXPECT_EQ(QFileInfo(Paket).fileName(),
             QStringLiteral("selvaran_" SELVARAN_SURUM "_" SELVARAN_MIMARI ".deb"));
   const QString klasör = QStringLiteral("/usr/lib/selvaran/");
+  const QString veri = QStringLiteral("/usr/share/selvaran/");
   const QString simgeler = QStringLiteral("/usr/share/icons/hicolor/");
   QMap<QString, QString> beklenen{
       {"/usr/bin/selvaran", "l"},
       {klasör + "selvaran", "-rwxr-xr-x"},
-      // Written by no one, root included: every user works on copies of their own.
-      {klasör + "Zedoz.mde", "-r--r--r--"},
-      {klasör + "Zedoz", "-r--r--r--"},
-      {klasör + "Zedoz.kimlik", "-r--r--r--"},
+      // Apart from the program, written by no one, root included: every user works on copies
+      // of their own.
+      {veri + "Zedoz.mde", "-r--r--r--"},
+      {veri + "Zedoz", "-r--r--r--"},
+      {veri + "Zedoz.kimlik", "-r--r--r--"},
       {"/usr/share/applications/" + Kimlik + ".desktop", "-rw-r--r--"},
       {"/usr/share/metainfo/" + Kimlik + ".metainfo.xml", "-rw-r--r--"},
       {simgeler + "scalable/apps/" + Kimlik + ".svg", "-rw-r--r--"},
@@ -187,8 +190,21 @@ TEST(Paket, AçıklamaİngilizceVeTürkçeKurulumBoyutuDpkgninSaydığı) {
 
 TEST_F(AçılmışPaket, VeriDosyalarıDerlenenlerinAynısıProgramÇalışır) {
   for (const char* ad : {"Zedoz.mde", "Zedoz", "Zedoz.kimlik"})
-    EXPECT_EQ(özet(yol(QStringLiteral("/usr/lib/selvaran/") + ad)), özet(VeriKlasörü() + ad)) << ad;
-  // The packaged (stripped) program runs from the package's folder through its launcher.
+    EXPECT_EQ(özet(yol(QStringLiteral("/usr/share/selvaran/") + ad)), özet(VeriKlasörü() + ad))
+        << ad;
+  // The program's folder holds the program alone: it reads its data from share.
+  EXPECT_EQ(QDir(yol("/usr/lib/selvaran"))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"selvaran"});
+  // Both folders are root's and open to all to read, as the files are.
+  const KomutSonucu liste = Çalıştır("dpkg-deb", {"-c", Paket});
+  for (const char* klasör : {"./usr/lib/selvaran/", "./usr/share/selvaran/"})
+    EXPECT_TRUE(liste.çıktı.contains(QRegularExpression(
+        QStringLiteral(R"(^drwxr-xr-x root/root\s.*\s%1$)").arg(QRegularExpression::escape(klasör)),
+        QRegularExpression::MultilineOption)))
+        << klasör;
+  // The packaged (stripped) program runs from the package's folder through its launcher, under a
+  // prefix of the test's own, and finds its data there.
   const KomutSonucu arama = Çalıştır(yol("/usr/bin/selvaran"), {"--ara", "Rabbi", "--sure", "1"});
   EXPECT_EQ(arama.kod, 0) << arama.hata.toStdString();
   EXPECT_TRUE(arama.çıktı.startsWith(QStringLiteral("1|2|"))) << arama.çıktı.toStdString();
@@ -297,6 +313,60 @@ TEST_F(AçılmışPaket, ProgramSertleştirilmişVeSoyulmuş) {
   EXPECT_TRUE(semboller.contains(QStringLiteral("__stack_chk_fail"))) << "no stack protector";
 }
 
+// A data file missing from the installed data folder is named there by the terminal commands,
+// which read the data as the window does.
+TEST_F(AçılmışPaket, EksikVeriDosyasıKurulumunVeriKlasöründeAnılır) {
+  // The program names the folder by its real place, as it finds itself.
+  const QString veri = QFileInfo(kök.path()).canonicalFilePath() + "/usr/share/selvaran/";
+  QTemporaryDir çıktı;
+  const QStringList komutlar[] = {
+      {"--ara", "Rabbi", "--sure", "1"},
+      {"--pdf", çıktı.filePath("sayfa.pdf"), "--sayfa", "604"},
+  };
+  for (const char* ad : {"Zedoz.mde", "Zedoz", "Zedoz.kimlik"}) {
+    const QString dosya = veri + QString::fromLatin1(ad);
+    ASSERT_TRUE(QFile::rename(dosya, dosya + ".yok")) << ad;
+    for (const QStringList& argümanlar : komutlar) {
+      SCOPED_TRACE(std::string(ad) + " " + argümanlar.first().toStdString());
+      const KomutSonucu sonuç = Çalıştır(yol("/usr/bin/selvaran"), argümanlar);
+      EXPECT_EQ(sonuç.kod, 2);
+      EXPECT_EQ(sonuç.hata, "Veri dosyası bulunamadı: " + dosya + u'\n');
+      EXPECT_TRUE(sonuç.çıktı.isEmpty()) << sonuç.çıktı.left(200).toStdString();
+    }
+    ASSERT_TRUE(QFile::rename(dosya + ".yok", dosya));
+  }
+  EXPECT_FALSE(QFile::exists(çıktı.filePath("sayfa.pdf")));
+  // All back in place, the same commands answer.
+  const KomutSonucu pdf = Çalıştır(yol("/usr/bin/selvaran"), komutlar[1]);
+  EXPECT_EQ(pdf.kod, 0) << pdf.hata.toStdString();
+  EXPECT_TRUE(QFile::exists(çıktı.filePath("sayfa.pdf")));
+}
+
+// `make install` under a prefix of its own lays the files out as the package does, and the
+// program finds its data there from its own place.
+TEST(Kurulum, BaşkaÖnekteProgramVerisiniKendiYerindenBulur) {
+  QTemporaryDir hedef;
+  ASSERT_TRUE(hedef.isValid());
+  const QString önek = QStringLiteral("/opt/selvaran-2");
+  QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+  ortam.insert("DESTDIR", hedef.path());
+  const KomutSonucu kurma =
+      Çalıştır(SELVARAN_CMAKE, {"--install", SELVARAN_DERLEME_KLASORU, "--prefix", önek}, ortam);
+  ASSERT_EQ(kurma.kod, 0) << kurma.hata.toStdString();
+  const QString kök = hedef.path() + önek;
+  EXPECT_TRUE(QFileInfo(kök + "/lib/selvaran/selvaran").isExecutable());
+  for (const char* ad : {"Zedoz.mde", "Zedoz", "Zedoz.kimlik"}) {
+    EXPECT_FALSE(QFile::exists(kök + "/lib/selvaran/" + ad)) << ad;
+    EXPECT_EQ(özet(kök + "/share/selvaran/" + ad), özet(VeriKlasörü() + ad)) << ad;
+    struct stat durum {};
+    ASSERT_EQ(::stat(QFile::encodeName(kök + "/share/selvaran/" + ad).constData(), &durum), 0);
+    EXPECT_EQ(durum.st_mode & 07777, 0444u) << ad;
+  }
+  const KomutSonucu arama = Çalıştır(kök + "/bin/selvaran", {"--ara", "Rabbi", "--sure", "1"});
+  EXPECT_EQ(arama.kod, 0) << arama.hata.toStdString();
+  EXPECT_TRUE(arama.çıktı.startsWith(QStringLiteral("1|2|"))) << arama.çıktı.toStdString();
+}
+
 namespace {
 QString Açılmış(const QString& gzYolu) { return Çalıştır("gzip", {"-dc", gzYolu}).çıktı; }
 }  // namespace
@@ -373,7 +443,7 @@ TEST_F(AçılmışPaket, KılavuzSayfalarıUyarısızVeHerSeçeneğiAnlatır) {
     for (const QString& s : seçenekler) EXPECT_TRUE(metin.contains(s)) << s.toStdString();
     EXPECT_TRUE(metin.contains("--arapca"));
     for (const char* yer :
-         {"/usr/lib/selvaran/", ".config/Pirimtel/Selvaran.ini",
+         {"/usr/lib/selvaran/", "/usr/share/selvaran/", ".config/Pirimtel/Selvaran.ini",
           ".local/share/Pirimtel/Selvaran/kurulum-*/Zedoz", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
           "XDG_CACHE_HOME", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY"})
       EXPECT_TRUE(metin.contains(QString::fromLatin1(yer))) << yer;
