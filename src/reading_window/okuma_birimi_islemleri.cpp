@@ -137,21 +137,23 @@ void OkumaPenceresi::KomşuSure(int yön) {
     Göster(ilk.sure, ilk.ayet, std::nullopt);
 }
 
+int OkumaPenceresi::ÜsttekiAyet() const {
+  if (belge_.ayetler.isEmpty()) return -1;
+  // From the places already laid out, from the unit's start: a hit test would lay the whole
+  // unit out before the first screen shows.
+  const int üst = Metin->verticalScrollBar()->value();
+  int sıra = 0;
+  while (sıra + 1 < belge_.ayetler.size() && AyetAlanı(sıra).bottom() <= üst) ++sıra;
+  return sıra;
+}
+
 void OkumaPenceresi::KonumuGüncelle() {
-  if (!KonumÇubuğu || belge_.ayetler.isEmpty()) {
-    if (KonumÇubuğu) KonumÇubuğu->clear();
+  if (!KonumÇubuğu) return;
+  const int sıra = ÜsttekiAyet();
+  if (sıra < 0) {
+    KonumÇubuğu->clear();
     return;
   }
-  // The first verse whose end lies below the view's top, from the places already laid out: a
-  // hit test would lay the whole unit out before the first screen shows.
-  const int üst = Metin->verticalScrollBar()->value();
-  const QAbstractTextDocumentLayout& düzen = *belge_.belge->documentLayout();
-  int sıra = 0;
-  while (
-      sıra + 1 < belge_.ayetler.size() &&
-      düzen.blockBoundingRect(belge_.belge->findBlock(belge_.ayetler[sıra].bitiş - 1)).bottom() <=
-          üst)
-    ++sıra;
   const AyetAralığı& ayet = belge_.ayetler[sıra];
   QString ad;
   for (const OkumaSuresi& sure : birim_.sureler)

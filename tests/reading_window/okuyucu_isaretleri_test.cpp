@@ -94,10 +94,10 @@ TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranS�
   EXPECT_EQ(sorular_.value(0), QStringLiteral("Bakara 2:255 için ad (boş bırakılabilir):"));
   ASSERT_EQ(Depodaki().yerİmleri.size(), 1);
   EXPECT_EQ(Depodaki().yerİmleri[0].ad, QStringLiteral("Âyetü'l-Kürsî"));
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({2, 255}));
 
   // The ribbon is drawn beside the verse, in the window as it is seen.
-  const QRect yer = O(p).İşaretler->İşaretYeri(255);
+  const QRect yer = O(p).İşaretler->İşaretYeri({2, 255});
   ASSERT_FALSE(yer.isEmpty());
   const QImage görüntü = p.Metin->grab().toImage();
   const QPoint orta = p.Metin->viewport()->mapTo(p.Metin, yer.center() - QPoint(0, 2));
@@ -121,7 +121,7 @@ TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranS�
   AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(Depodaki().yerİmleri.size(), 1);
-  EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains(1));
+  EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains({1, 1}));
 }
 
 // A cüz shows several suras: the current sura's bookmark stands beside its own verse, not
@@ -135,7 +135,7 @@ TEST_F(OkuyucuİşaretleriTesti, CüzdeYerİmiKendiSuresininAyetinde) {
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
   ASSERT_EQ(Depodaki().yerİmleri.size(), 1);
   EXPECT_EQ(Depodaki().yerİmleri[0].sure, 79);
-  const QRect yer = O(p).İşaretler->İşaretYeri(5);
+  const QRect yer = O(p).İşaretler->İşaretYeri({79, 5});
   ASSERT_FALSE(yer.isEmpty());
   const int sıra = AyetSırası(p.Belge().ayetler, 79, 5);
   ASSERT_GE(sıra, 0);
@@ -194,10 +194,10 @@ TEST_F(OkuyucuİşaretleriTesti, NotİşaretliİpucundaVeAçılıncaAyetinAltın
   QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_EQ(Depodaki().notlar.size(), 1);
   EXPECT_EQ(Depodaki().notlar[0].metin, not_);
-  EXPECT_EQ(O(p).İşaretler->Notlar().value(10), not_);
+  EXPECT_EQ(O(p).İşaretler->Notlar().value({18, 10}), not_);
 
   // The tooltip over the verse is its note.
-  const QRect yer = O(p).İşaretler->İşaretYeri(10);
+  const QRect yer = O(p).İşaretler->İşaretYeri({18, 10});
   ASSERT_FALSE(yer.isEmpty());
   const QPoint üstü(p.Metin->viewport()->width() / 2, yer.center().y());
   QHelpEvent ipucu(QEvent::ToolTip, üstü, p.Metin->viewport()->mapToGlobal(üstü));
@@ -207,7 +207,7 @@ TEST_F(OkuyucuİşaretleriTesti, NotİşaretliİpucundaVeAçılıncaAyetinAltın
   // Opened, it stands under the verse: room is made below it, the next verse moves down.
   const int sonrakiÖnce = AyetinGörünümdekiYeri(p, 11);
   O(p).NotuAçKapat();
-  EXPECT_TRUE(O(p).İşaretler->AçıkNotlar().contains(10));
+  EXPECT_TRUE(O(p).İşaretler->AçıkNotlar().contains({18, 10}));
   const int sonrakiSonra = AyetinGörünümdekiYeri(p, 11);
   EXPECT_GT(sonrakiSonra - sonrakiÖnce, p.Metin->fontMetrics().height() * 2);
   // The room is filled by the note's box, not left blank: it is drawn where the room was made.
@@ -267,9 +267,9 @@ TEST_F(OkuyucuİşaretleriTesti, YerKaydırıldıkçaSaniyedeBirYazılırPencere
   const int yer12 = çubuk->value() + AyetinGörünümdekiYeri(p, 12);
   çubuk->setValue(yer12 - 20);
   çubuk->setValue(yer12 + 2);
-  EXPECT_NE(Depodaki().yer, (OkumaYeri{OkumaBirimi::Sure, 36, 36, 12})) << "not at once";
-  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer,
-                            (std::optional<OkumaYeri>({OkumaBirimi::Sure, 36, 36, 12})), 3000);
+  EXPECT_NE(Depodaki().yer, (OkumaYeri{Birim::Sure, 36, 36, 12})) << "not at once";
+  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer, (std::optional<OkumaYeri>({Birim::Sure, 36, 36, 12})),
+                            3000);
   // The main window goes elsewhere; the window is closed and opened again.
   QTest::keyClick(p.Metin, Qt::Key_W, Qt::ControlModifier);
   QTRY_VERIFY(!form().OkumaPenceresiNesnesi());
@@ -281,7 +281,7 @@ TEST_F(OkuyucuİşaretleriTesti, YerKaydırıldıkçaSaniyedeBirYazılırPencere
   ASSERT_TRUE(yeni);
   QTRY_COMPARE(yeni->Sure(), 36);
   EXPECT_EQ(yeni->Ayet(), 12);
-  EXPECT_EQ(O(*yeni).ŞimdikiYer(), (OkumaYeri{OkumaBirimi::Sure, 36, 36, 12}));
+  EXPECT_EQ(O(*yeni).ŞimdikiYer(), (OkumaYeri{Birim::Sure, 36, 36, 12}));
   EXPECT_EQ(form().AyetListesi->currentItem()->text(), "12");
 }
 
@@ -312,7 +312,7 @@ TEST_F(OkuyucuİşaretleriTesti, MenüdenDışaVeİçeAktarBozukDosyaHiçbirŞey
   ASSERT_TRUE(AktarımDosyasınıYaz(başka, dosya_).isEmpty());
   O(p).İçeAktarMenüsü->trigger();
   EXPECT_EQ(mesajlar_.back().metin, QStringLiteral("Eklendi: 1 yer imi."));
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({2, 255}));
   QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(O(p).Panel->Liste->topLevelItemCount(), 2);
 }
@@ -339,9 +339,9 @@ TEST_F(OkuyucuİşaretleriTesti, BozukDepoKenaraAlınırSonYedekSunulurPencereÇ
       QDir(QFileInfo(Yol()).path()).entryList({QStringLiteral("okuyucu-bozuk-*.sqlite")}).size(),
       1);
   // The backup took the new store's place.
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().isEmpty());
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().empty());
   AnaPenceredeSeç(QStringLiteral("Bakara"), 255);
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({2, 255}));
   metinler_ = {QString()};
   AnaPenceredeSeç(QStringLiteral("Bakara"), 1);
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
@@ -363,7 +363,7 @@ TEST_F(OkuyucuİşaretleriTesti, DahaYeniSürümünDeposundaDeğişiklikMenüler
   EXPECT_FALSE(O(p).YerİmiMenüsü->isEnabled());
   EXPECT_FALSE(O(p).NotMenüsü->isEnabled());
   AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(1)) << "still read";
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({1, 1})) << "still read";
 }
 
 // The window adds bookmarks while a terminal import runs: both land.
