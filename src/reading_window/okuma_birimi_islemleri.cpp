@@ -33,15 +33,14 @@ constexpr BirimAdları Birimler[] = {
 
 }  // namespace
 
-void OkumaPenceresi::BirimleriHazırla(int kayıtlıBirim) {
+void OkumaPenceresi::BirimleriHazırla(Birim kayıtlıBirim) {
   try {
     yerler_ = MushafYerleriniOku();
   } catch (const std::exception&) {
     // A damaged data file: the window shows suras alone.
     yerler_ = {};
   }
-  const Birim birim = static_cast<Birim>(std::clamp(kayıtlıBirim, 0, 2));
-  birimTürü_ = yerler_.birimlerVar() ? birim : Birim::Sure;
+  birimTürü_ = yerler_.birimlerVar() ? kayıtlıBirim : Birim::Sure;
 }
 
 void OkumaPenceresi::BirimMenüleriniKur() {

@@ -157,7 +157,7 @@ class OkumaPenceresi : public QMainWindow {
   void BelgeyiKur();
   void İçeriğiOku(int sure, int ayet);
   void KonumuGüncelle();
-  void BirimleriHazırla(int kayıtlıBirim);
+  void BirimleriHazırla(Birim kayıtlıBirim);
   void BirimMenüleriniKur();
   void KonumÇubuğunuKur();
   void BirimMenüleriniİşle();
