@@ -143,6 +143,12 @@ int OkumaPenceresi::ÜsttekiAyet() const {
   const int üst = Metin->verticalScrollBar()->value();
   int sıra = 0;
   while (sıra + 1 < belge_.ayetler.size() && AyetAlanı(sıra).bottom() <= üst) ++sıra;
+  // The Mushaf view runs the verses on: the one that begins on the line at the top is the one
+  // read there, not the one that ends on it (else each reopening would step one verse back).
+  if (sıra + 1 < belge_.ayetler.size() &&
+      belge_.ayetler[sıra + 1].başlangıç != belge_.ayetler[sıra].başlangıç &&
+      AyetAlanı(sıra + 1).top() <= üst)
+    ++sıra;
   return sıra;
 }
 

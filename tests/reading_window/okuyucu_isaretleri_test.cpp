@@ -495,6 +495,9 @@ struct YerDurumu {
   const char* sure;  // chosen in the main window
   int ayet;
   OkumaYeri beklenen;  // after scrolling by hand to put its verse at the top
+  // The Mushaf view, where a line holds the ends and beginnings of verses: the place is then the
+  // first verse that begins on the line scrolled to the top.
+  bool mushaf = false;
 };
 
 void PrintTo(const YerDurumu& d, std::ostream* os) { *os << d.ad; }
@@ -507,20 +510,32 @@ class OkumaYeriGeriGelir : public OkuyucuİşaretleriTesti,
 TEST_P(OkumaYeriGeriGelir, BirimVeÜstteKalanAyetKapanıpAçılıncaYerinde) {
   const YerDurumu& d = GetParam();
   OkumaPenceresi& p = Aç(QSize(800, 500));
+  p.MushafDüzeniMenüsü->setChecked(d.mushaf);
   p.BirimMenüleri[d.birimMenüsü]->trigger();
   AnaPenceredeSeç(QString::fromUtf8(d.sure), d.ayet);
   ASSERT_EQ(p.GösterilenBirim(), d.birim);
-  const AyetYeri üstteki{d.beklenen.sure, d.beklenen.ayet};
-  const QRect alan = AyetinAlanı(p, üstteki);
+  const QRect alan = AyetinAlanı(p, {d.beklenen.sure, d.beklenen.ayet});
   ASSERT_GT(alan.height(), 0) << "the unit holds the verse";
-  // Scrolled by hand a little into the verse: the current verse stays the one chosen.
+  // Scrolled by hand a little into the verse's first line: the current verse stays the one
+  // chosen.
   QScrollBar* çubuk = p.Metin->verticalScrollBar();
   const int hedef = çubuk->value() + alan.top() + 3;
   çubuk->setValue(hedef);
   ASSERT_EQ(çubuk->value(), hedef);
-  EXPECT_EQ(O(p).ŞimdikiYer(), d.beklenen);
-  EXPECT_NE(p.Ayet(), d.beklenen.ayet) << "the verse at the top, not the current one";
-  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer, std::optional<OkumaYeri>(d.beklenen), 3000);
+  OkumaYeri beklenen = d.beklenen;
+  if (d.mushaf) {
+    const auto& ayetler = p.Belge().ayetler;
+    const auto ilk = std::find_if(ayetler.begin(), ayetler.end(), [&](const AyetAralığı& a) {
+      return AyetinAlanı(p, {a.sure, a.no}).top() >= -3;
+    });
+    ASSERT_NE(ilk, ayetler.end());
+    beklenen.sure = ilk->sure;
+    beklenen.ayet = ilk->no;
+  }
+  const AyetYeri üstteki{beklenen.sure, beklenen.ayet};
+  EXPECT_EQ(O(p).ŞimdikiYer(), beklenen);
+  EXPECT_NE(p.Ayet(), beklenen.ayet) << "the verse at the top, not the current one";
+  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer, std::optional<OkumaYeri>(beklenen), 3000);
 
   OkumaPenceresi* yeni = KapatıpYenidenAç(p, [] {
     OkumaDurumu durum = OkumaDurumunuOku();
@@ -528,16 +543,16 @@ TEST_P(OkumaYeriGeriGelir, BirimVeÜstteKalanAyetKapanıpAçılıncaYerinde) {
     OkumaDurumunuYaz(durum);
   });
   ASSERT_TRUE(yeni);
-  QTRY_COMPARE(yeni->Sure(), d.beklenen.sure);
+  QTRY_COMPARE(yeni->Sure(), beklenen.sure);
   EXPECT_EQ(yeni->GösterilenBirim(), d.birim);
   EXPECT_EQ(yeni->Birimİçeriği().birim, d.birim);
-  EXPECT_EQ(yeni->Birimİçeriği().no, d.beklenen.no);
-  EXPECT_EQ(yeni->Ayet(), d.beklenen.ayet);
-  EXPECT_EQ(O(*yeni).ŞimdikiYer(), d.beklenen);
+  EXPECT_EQ(yeni->Birimİçeriği().no, beklenen.no);
+  EXPECT_EQ(yeni->Ayet(), beklenen.ayet);
+  EXPECT_EQ(O(*yeni).ŞimdikiYer(), beklenen);
   // The verse's first line at the top of the view, as the reader sees it.
   EXPECT_NEAR(AyetinAlanı(*yeni, üstteki).top(), 0, 4);
-  EXPECT_EQ(form().KurandakiSırasıEtiketi->text().toInt(), d.beklenen.sure) << "the main window";
-  EXPECT_EQ(form().AyetListesi->currentItem()->text().toInt(), d.beklenen.ayet);
+  EXPECT_EQ(form().KurandakiSırasıEtiketi->text().toInt(), beklenen.sure) << "the main window";
+  EXPECT_EQ(form().AyetListesi->currentItem()->text().toInt(), beklenen.ayet);
 }
 
 // Cüz 2 runs from 2:142 to 2:252; page 604 holds İhlas, Felak and Nas.
@@ -545,7 +560,9 @@ INSTANTIATE_TEST_SUITE_P(
     Birimler, OkumaYeriGeriGelir,
     testing::Values(YerDurumu{"Cuz", Birim::Cüz, 1, "Bakara", 200, {Birim::Cüz, 2, 2, 202}},
                     YerDurumu{"Sayfa", Birim::Sayfa, 2, "İhlas", 4, {Birim::Sayfa, 604, 113, 1}},
-                    YerDurumu{"Sure", Birim::Sure, 0, "Kehf", 20, {Birim::Sure, 18, 18, 22}}),
+                    YerDurumu{"Sure", Birim::Sure, 0, "Kehf", 20, {Birim::Sure, 18, 18, 22}},
+                    YerDurumu{
+                        "MushafCuz", Birim::Cüz, 1, "Bakara", 200, {Birim::Cüz, 2, 2, 206}, true}),
     [](const testing::TestParamInfo<YerDurumu>& bilgi) { return std::string(bilgi.param.ad); });
 
 // A cüz shows the end of the Quran: the marks of İhlas and of Felak stand beside their own
