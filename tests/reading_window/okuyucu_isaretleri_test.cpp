@@ -627,6 +627,26 @@ TEST_F(OkuyucuİşaretleriTesti, CüzdeİkiSureninİşaretleriKendiAyetlerinde) 
   EXPECT_TRUE(p.grab().save(klasör + QStringLiteral("/cuzde-iki-surenin-isaretleri.png")));
 }
 
+// Ctrl+R in a cüz marks the page of the verse at the top, in that verse's own sura: Al-i İmran
+// opens page 50 while the current verse, Bakara 286, stands on page 49.
+TEST_F(OkuyucuİşaretleriTesti, CüzdeCtrlRÜsttekiAyetinSayfasınıOkunduSayar) {
+  {
+    OkuyucuDeposu depo(Yol());
+    depo.HatimBaşlat(QDate::currentDate(), std::nullopt);
+  }
+  OkumaPenceresi& p = Aç(QSize(800, 500));
+  p.BirimMenüleri[1]->trigger();
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 286);
+  ASSERT_EQ(p.windowTitle(), QStringLiteral("Cüz 3 - Okuma"));
+  QScrollBar* çubuk = p.Metin->verticalScrollBar();
+  const int hedef = çubuk->value() + AyetinAlanı(p, {3, 1}).top() + 3;
+  çubuk->setValue(hedef);
+  ASSERT_EQ(çubuk->value(), hedef);
+  QTest::keyClick(p.Metin, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(Depodaki().hatimler.size(), 1);
+  EXPECT_EQ(Depodaki().hatimler[0].okunanSayfalar.keys(), QList<int>{50});
+}
+
 // Page 604 holds İhlas, Felak and Nas: the keys and the context menu mark the verse the reader
 // chose in its own sura.
 TEST_F(OkuyucuİşaretleriTesti, SayfadaİkinciSureninAyetindeCtrlDVeSağMenüKendiAyetine) {
