@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "ayet_yeri.h"
-
-enum class Birim { Sure, Cüz, Sayfa };
+#include "birim.h"
 
 // The first and the last verse of a unit, in Quran order; they may lie in different suras.
 struct BirimAralığı {

@@ -175,11 +175,11 @@ OkuyucuVerisi oku(const QByteArray& içerik) {
   if (!yer.isUndefined() && !yer.isNull()) {
     const QString ad = QStringLiteral("Okuma yeri");
     const QJsonObject o = nesne(yer, ad);
-    const auto birim = BirimBul(metin(o, "birim", ad, 10));
+    const auto birim = DosyaAdındanBirim(metin(o, "birim", ad, 10));
     if (!birim) throw Ret{ad + QStringLiteral(": \"birim\" sure, cuz ya da sayfa olmalı.")};
-    const int sınır = *birim == OkumaBirimi::Sure  ? SureSayısı
-                      : *birim == OkumaBirimi::Cüz ? CüzSayısı
-                                                   : SayfaSayısı;
+    const int sınır = *birim == Birim::Sure  ? SureSayısı
+                      : *birim == Birim::Cüz ? CüzSayısı
+                                             : SayfaSayısı;
     const int no = tamSayı(o, "no", ad, 1, sınır);
     const auto [sure, a] = ayet(o, ad);
     veri.yer = OkumaYeri{*birim, no, sure, a};
@@ -213,7 +213,7 @@ QByteArray AktarımDosyası(const OkuyucuVerisi& veri) {
                   {"notlar", notlar},
                   {"hatimler", hatimler}};
   if (veri.yer)
-    kök.insert("yer", QJsonObject{{"birim", BirimAdı(veri.yer->birim)},
+    kök.insert("yer", QJsonObject{{"birim", BirimDosyaAdı(veri.yer->birim)},
                                   {"no", veri.yer->no},
                                   {"sure", veri.yer->sure},
                                   {"ayet", veri.yer->ayet}});

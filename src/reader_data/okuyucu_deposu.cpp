@@ -247,7 +247,7 @@ void OkuyucuDeposu::NotuSil(int sure, int ayet) {
 std::optional<OkumaYeri> OkuyucuDeposu::YeriOku() const {
   auto deyim = db_->hazırla(QStringLiteral("SELECT birim, no, sure, ayet FROM yer"));
   if (!deyim.adım()) return std::nullopt;
-  const auto birim = BirimBul(deyim.metin(0));
+  const auto birim = DosyaAdındanBirim(deyim.metin(0));
   if (!birim) return std::nullopt;
   return OkumaYeri{*birim, deyim.metin(1).toInt(), deyim.metin(2).toInt(), deyim.metin(3).toInt()};
 }
@@ -256,7 +256,7 @@ void OkuyucuDeposu::YeriYaz(const OkumaYeri& y) {
   değiştir([&] {
     auto deyim = db_->hazırla(QStringLiteral(
         "INSERT OR REPLACE INTO yer(kimlik, birim, no, sure, ayet) VALUES (1, ?1, ?2, ?3, ?4)"));
-    deyim.bağla(1, BirimAdı(y.birim));
+    deyim.bağla(1, BirimDosyaAdı(y.birim));
     deyim.bağla(2, y.no);
     deyim.bağla(3, y.sure);
     deyim.bağla(4, y.ayet);
@@ -409,7 +409,7 @@ BirleştirmeRaporu OkuyucuDeposu::Birleştir(const OkuyucuVerisi& veri) {
     if (veri.yer && !YeriOku()) {
       auto deyim = db_->hazırla(QStringLiteral(
           "INSERT INTO yer(kimlik, birim, no, sure, ayet) VALUES (1, ?1, ?2, ?3, ?4)"));
-      deyim.bağla(1, BirimAdı(veri.yer->birim));
+      deyim.bağla(1, BirimDosyaAdı(veri.yer->birim));
       deyim.bağla(2, veri.yer->no);
       deyim.bağla(3, veri.yer->sure);
       deyim.bağla(4, veri.yer->ayet);

@@ -6,12 +6,12 @@ namespace {
 constexpr std::array<const char*, 3> BirimAdları{"sure", "cuz", "sayfa"};
 }
 
-QString BirimAdı(OkumaBirimi birim) {
+QString BirimDosyaAdı(Birim birim) {
   return QString::fromLatin1(BirimAdları[static_cast<size_t>(birim)]);
 }
 
-std::optional<OkumaBirimi> BirimBul(const QString& ad) {
+std::optional<Birim> DosyaAdındanBirim(const QString& ad) {
   for (size_t i = 0; i < BirimAdları.size(); ++i)
-    if (ad == QLatin1StringView(BirimAdları[i])) return static_cast<OkumaBirimi>(i);
+    if (ad == QLatin1StringView(BirimAdları[i])) return static_cast<Birim>(i);
   return std::nullopt;
 }

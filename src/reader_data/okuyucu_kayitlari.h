@@ -10,6 +10,8 @@
 #include <QString>
 #include <optional>
 
+#include "birim.h"
+
 struct Yerİmi {
   int sure = 0;
   int ayet = 0;
@@ -26,11 +28,9 @@ struct AyetNotu {
   friend bool operator==(const AyetNotu&, const AyetNotu&) = default;
 };
 
-enum class OkumaBirimi { Sure, Cüz, Sayfa };
-
 // Where the reading window was left: the unit shown and the verse at the top of its view.
 struct OkumaYeri {
-  OkumaBirimi birim = OkumaBirimi::Sure;
+  Birim birim = Birim::Sure;
   int no = 1;
   int sure = 1;
   int ayet = 1;
@@ -58,5 +58,6 @@ struct OkuyucuVerisi {
   friend bool operator==(const OkuyucuVerisi&, const OkuyucuVerisi&) = default;
 };
 
-QString BirimAdı(OkumaBirimi birim);  // "sure", "cuz", "sayfa": the names in files
-std::optional<OkumaBirimi> BirimBul(const QString& ad);
+// "sure", "cuz", "sayfa": the unit's name in the store and in export files.
+QString BirimDosyaAdı(Birim birim);
+std::optional<Birim> DosyaAdındanBirim(const QString& ad);

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QToolTip>
+#include <algorithm>
+#include <iterator>
 
 #include "okuma_gorunumu.h"
 #include "okuma_penceresi.h"
@@ -64,11 +66,13 @@ Ayetİşaretleri::Ayetİşaretleri(OkumaPenceresi* pencere)
   yeriniAyarla();
 }
 
-void Ayetİşaretleri::Güncelle(const QSet<int>& yerİmli, const QMap<int, QString>& notlar,
-                              const QSet<int>& açıkNotlar) {
-  const bool boşlukDeğişti = açıkNotlar != açık_ || (!açıkNotlar.isEmpty() && notlar != notlar_);
+void Ayetİşaretleri::Güncelle(const AyetKümesi& yerİmli, const AyetNotları& notlar,
+                              const AyetKümesi& açıkNotlar) {
+  const bool boşlukDeğişti = açıkNotlar != açık_ || (!açıkNotlar.empty() && notlar != notlar_);
   // Only the marks that changed are drawn again: the text under the whole view is not.
-  QSet<int> değişen = (yerİmli_ - yerİmli) + (yerİmli - yerİmli_);
+  AyetKümesi değişen;
+  std::set_symmetric_difference(yerİmli_.begin(), yerİmli_.end(), yerİmli.begin(), yerİmli.end(),
+                                std::inserter(değişen, değişen.end()));
   for (auto it = notlar.begin(); it != notlar.end(); ++it)
     if (notlar_.value(it.key()) != it.value()) değişen.insert(it.key());
   for (auto it = notlar_.begin(); it != notlar_.end(); ++it)
@@ -81,12 +85,12 @@ void Ayetİşaretleri::Güncelle(const QSet<int>& yerİmli, const QMap<int, QStr
     update();
     return;
   }
-  for (int ayet : değişen)
+  for (const AyetYeri& ayet : değişen)
     if (const QRect yer = İşaretYeri(ayet); !yer.isEmpty()) update(yer.adjusted(-1, -1, 1, 1));
 }
 
 void Ayetİşaretleri::BelgeDeğişti() {
-  if (!açık_.isEmpty()) boşluklarıAyarla();
+  if (!açık_.empty()) boşluklarıAyarla();
   update();
 }
 
@@ -95,17 +99,17 @@ void Ayetİşaretleri::yeriniAyarla() {
   raise();
 }
 
-int Ayetİşaretleri::NoktadakiAyet(const QPoint& nokta) const {
+AyetYeri Ayetİşaretleri::NoktadakiAyet(const QPoint& nokta) const {
   const auto& ayetler = pencere_->Belge().ayetler;
-  if (ayetler.isEmpty()) return 0;
+  if (ayetler.isEmpty()) return {};
   const int sıra = KonumdakiAyet(ayetler, pencere_->Metin->cursorForPosition(nokta).position());
-  return sıra >= 0 ? ayetler[sıra].no : 0;
+  if (sıra < 0) return {};
+  return {ayetler[sıra].sure, ayetler[sıra].no};
 }
 
-QRect Ayetİşaretleri::İşaretYeri(int ayet) const {
+QRect Ayetİşaretleri::İşaretYeri(AyetYeri ayet) const {
   const OkumaBelgesi& belge = pencere_->Belge();
-  // A cüz or a page shows several suras: the marks are the current sura's.
-  const int sıra = AyetSırası(belge.ayetler, pencere_->Sure(), ayet);
+  const int sıra = AyetSırası(belge.ayetler, ayet.sure, ayet.ayet);
   if (sıra < 0) return {};
   const QTextBlock blok = belge.belge->findBlock(belge.ayetler[sıra].başlangıç);
   const QRectF alan = belge.belge->documentLayout()->blockBoundingRect(blok);
@@ -119,10 +123,9 @@ QRect Ayetİşaretleri::İşaretYeri(int ayet) const {
   return yer.intersects(rect()) ? yer : QRect();
 }
 
-QRectF Ayetİşaretleri::notAlanı(int ayet) const {
+QRectF Ayetİşaretleri::notAlanı(AyetYeri ayet) const {
   const OkumaBelgesi& belge = pencere_->Belge();
-  // A cüz or a page shows several suras: the marks are the current sura's.
-  const int sıra = AyetSırası(belge.ayetler, pencere_->Sure(), ayet);
+  const int sıra = AyetSırası(belge.ayetler, ayet.sure, ayet.ayet);
   if (sıra < 0) return {};
   const QTextBlock son = belge.belge->findBlock(std::max(0, belge.ayetler[sıra].bitiş - 1));
   const QRectF alan = belge.belge->documentLayout()->blockBoundingRect(son);
@@ -143,9 +146,10 @@ void Ayetİşaretleri::boşluklarıAyarla() {
     imleç.setPosition(std::max(0, ayet.bitiş - 1));
     QTextBlockFormat biçim = imleç.blockFormat();
     double yükseklik = 0;
-    if (ayet.sure == pencere_->Sure() && açık_.contains(ayet.no) && notlar_.contains(ayet.no))
+    const AyetYeri yer{ayet.sure, ayet.no};
+    if (açık_.contains(yer) && notlar_.contains(yer))
       yükseklik = ölçü.boundingRect(QRect(0, 0, std::max(100, genişlik - 4 * NotKenarı), 100000),
-                                    Qt::TextWordWrap, notlar_.value(ayet.no))
+                                    Qt::TextWordWrap, notlar_.value(yer))
                       .height() +
                   3 * NotKenarı;
     if (qFuzzyCompare(biçim.bottomMargin() + 1, yükseklik + 1)) continue;
@@ -160,10 +164,10 @@ void Ayetİşaretleri::paintEvent(QPaintEvent*) {
   QPainter boya(this);
   boya.setRenderHint(QPainter::Antialiasing);
   for (const AyetAralığı& ayet : belge.ayetler) {
-    if (ayet.sure != pencere_->Sure()) continue;
-    const bool yerİmi = yerİmli_.contains(ayet.no), not_ = notlar_.contains(ayet.no);
+    const AyetYeri ayetYeri{ayet.sure, ayet.no};
+    const bool yerİmi = yerİmli_.contains(ayetYeri), not_ = notlar_.contains(ayetYeri);
     if (!yerİmi && !not_) continue;
-    const QRect yer = İşaretYeri(ayet.no);
+    const QRect yer = İşaretYeri(ayetYeri);
     if (yer.isEmpty()) continue;
     if (yerİmi)
       şeridiÇiz(boya, QRectF(yer.left(), yer.top() + 1, yer.width(), yer.height() * 0.75));
@@ -175,7 +179,7 @@ void Ayetİşaretleri::paintEvent(QPaintEvent*) {
   const QPointF kayma(pencere_->Metin->horizontalScrollBar()->value(),
                       pencere_->Metin->verticalScrollBar()->value());
   boya.setFont(belge.belge->defaultFont());
-  for (int ayet : açık_) {
+  for (const AyetYeri& ayet : açık_) {
     if (!notlar_.contains(ayet)) continue;
     const QRectF alan = notAlanı(ayet).translated(-kayma);
     if (!alan.intersects(rect())) continue;
@@ -193,7 +197,7 @@ bool Ayetİşaretleri::eventFilter(QObject* nesne, QEvent* olay) {
     if (olay->type() == QEvent::Resize) yeriniAyarla();
     if (olay->type() == QEvent::ToolTip) {
       const auto* yardım = static_cast<QHelpEvent*>(olay);
-      const int ayet = NoktadakiAyet(yardım->pos());
+      const AyetYeri ayet = NoktadakiAyet(yardım->pos());
       if (notlar_.contains(ayet)) {
         QToolTip::showText(yardım->globalPos(), notlar_.value(ayet), pencere_->Metin);
         return true;

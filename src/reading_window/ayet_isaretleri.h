@@ -6,8 +6,10 @@
 
 #include <QIcon>
 #include <QMap>
-#include <QSet>
 #include <QWidget>
+#include <set>
+
+#include "ayet_yeri.h"
 
 class OkumaPenceresi;
 
@@ -19,19 +21,22 @@ class Ayetİşaretleri : public QWidget {
  public:
   explicit Ayetİşaretleri(OkumaPenceresi* pencere);
 
-  // The marks of the sura shown: verse numbers bookmarked, notes by verse, notes opened.
-  void Güncelle(const QSet<int>& yerİmli, const QMap<int, QString>& notlar,
-                const QSet<int>& açıkNotlar);
+  using AyetKümesi = std::set<AyetYeri>;
+  using AyetNotları = QMap<AyetYeri, QString>;
+
+  // The marks of the verses shown, of every sura a cüz or a page holds: the verses bookmarked,
+  // the notes by verse, the notes opened.
+  void Güncelle(const AyetKümesi& yerİmli, const AyetNotları& notlar, const AyetKümesi& açıkNotlar);
   // The document was laid out anew: the room under opened notes is made again.
   void BelgeDeğişti();
 
-  const QSet<int>& Yerİmli() const { return yerİmli_; }
-  const QMap<int, QString>& Notlar() const { return notlar_; }
-  const QSet<int>& AçıkNotlar() const { return açık_; }
-  // The verse of the shown sura under a point of the text's viewport; 0 for none.
-  int NoktadakiAyet(const QPoint& nokta) const;
+  const AyetKümesi& Yerİmli() const { return yerİmli_; }
+  const AyetNotları& Notlar() const { return notlar_; }
+  const AyetKümesi& AçıkNotlar() const { return açık_; }
+  // The verse under a point of the text's viewport; sura 0 for none.
+  AyetYeri NoktadakiAyet(const QPoint& nokta) const;
   // Where the mark of the verse is drawn, in the viewport; empty when it is not in view.
-  QRect İşaretYeri(int ayet) const;
+  QRect İşaretYeri(AyetYeri ayet) const;
 
  protected:
   void paintEvent(QPaintEvent* olay) override;
@@ -40,13 +45,13 @@ class Ayetİşaretleri : public QWidget {
  private:
   void yeriniAyarla();
   void boşluklarıAyarla();
-  QRectF notAlanı(int ayet) const;
+  QRectF notAlanı(AyetYeri ayet) const;
 
   OkumaPenceresi* pencere_;
   // The view's viewport, watched without going through the window: the window's own part is
   // gone while its children still close.
   QWidget* görünüm_;
-  QSet<int> yerİmli_;
-  QMap<int, QString> notlar_;
-  QSet<int> açık_;
+  AyetKümesi yerİmli_;
+  AyetNotları notlar_;
+  AyetKümesi açık_;
 };

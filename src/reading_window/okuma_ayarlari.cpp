@@ -1,5 +1,6 @@
 #include "okuma_ayarlari.h"
 
+#include <algorithm>
 #include <cmath>
 #include "ayar_deposu.h"
 #include "ekranda_tut.h"
@@ -73,7 +74,7 @@ OkumaDurumu OkumaDurumunuOku() {
   durum.arapçaOranı = GeçerliArapçaOranı(TamSayıOku(Ayar::OkumaArapçaOranı) / 100.0);
   durum.tema = static_cast<OkumaTeması>(TamSayıOku(Ayar::OkumaTeması));
   durum.türler = MetindekiTürler(MetinOku(Ayar::OkumaMetinleri, QString()));
-  durum.birim = TamSayıOku(Ayar::OkumaBirimi);
+  durum.birim = static_cast<Birim>(std::clamp(TamSayıOku(Ayar::OkumaBirimi), 0, 2));
   durum.mushaf = TamSayıOku(Ayar::OkumaMushaf) == 1;
   return durum;
 }
@@ -92,6 +93,6 @@ void OkumaDurumunuYaz(const OkumaDurumu& durum) {
   AyarıYaz(Ayar::OkumaArapçaOranı, std::round(durum.arapçaOranı * 100));
   AyarıYaz(Ayar::OkumaTeması, double(static_cast<int>(durum.tema)));
   AyarıYaz(Ayar::OkumaMetinleri, TürlerMetni(durum.türler));
-  AyarıYaz(Ayar::OkumaBirimi, double(durum.birim));
+  AyarıYaz(Ayar::OkumaBirimi, double(static_cast<int>(durum.birim)));
   AyarıYaz(Ayar::OkumaMushaf, durum.mushaf ? 1.0 : 0.0);
 }

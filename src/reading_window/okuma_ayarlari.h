@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+#include "birim.h"
 #include "metin_turleri.h"
 #include "okuma_temasi.h"
 
@@ -30,8 +31,8 @@ struct OkumaDurumu {
   QList<MetinTürü> türler;
   double arapçaOranı = 1.5;
   OkumaTeması tema = OkumaTeması::Açık;
-  int birim = 0;        // the unit shown: 0 sura, 1 cüz, 2 page
-  bool mushaf = false;  // the Mushaf view
+  Birim birim = Birim::Sure;  // the unit shown; kept as 0 sura, 1 cüz, 2 page
+  bool mushaf = false;        // the Mushaf view
 };
 
 OkumaDurumu OkumaDurumunuOku();

@@ -74,3 +74,12 @@ QList<İçSınır> İçSınırlar(const OkunanBirim& birim, const MushafYerleri&
   }
   return sınırlar;
 }
+
+GitmeHedefi GeriGelinecekYer(const OkumaYeri& yer, const MushafYerleri& yerler) {
+  const AyetYeri ayet{yer.sure, yer.ayet};
+  if (yer.birim == Birim::Sure || !yerler.birimlerVar()) return {ayet, Birim::Sure, yer.sure};
+  if (yerler.BirimNo(yer.birim, ayet) != yer.no)
+    if (const std::optional<BirimAralığı> aralık = yerler.Aralık(yer.birim, yer.no))
+      return {aralık->ilk, yer.birim, yer.no};
+  return {ayet, yer.birim, yer.no};
+}

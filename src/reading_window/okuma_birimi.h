@@ -7,8 +7,10 @@
 #include <QString>
 #include <functional>
 
+#include "gitme_ifadesi.h"
 #include "mushaf_yerleri.h"
 #include "okuma_icerigi.h"
+#include "okuyucu_kayitlari.h"
 
 struct OkunanBirim {
   Birim birim = Birim::Sure;
@@ -45,6 +47,11 @@ struct İçSınır {
   friend bool operator==(const İçSınır&, const İçSınır&) = default;
 };
 QList<İçSınır> İçSınırlar(const OkunanBirim& birim, const MushafYerleri& yerler);
+
+// Where a kept place takes the window: the unit it names, with its verse to go to the top.  A
+// data file without cüz and pages gives the verse's sura; a verse outside the unit named gives
+// way to the unit's first verse.
+GitmeHedefi GeriGelinecekYer(const OkumaYeri& yer, const MushafYerleri& yerler);
 
 // Beside a sajda verse's number, on screen and on paper.
 inline const QString SecdeİşaretiMetni = QStringLiteral("۩ Secde ayeti");

@@ -33,15 +33,14 @@ constexpr BirimAdları Birimler[] = {
 
 }  // namespace
 
-void OkumaPenceresi::BirimleriHazırla(int kayıtlıBirim) {
+void OkumaPenceresi::BirimleriHazırla(Birim kayıtlıBirim) {
   try {
     yerler_ = MushafYerleriniOku();
   } catch (const std::exception&) {
     // A damaged data file: the window shows suras alone.
     yerler_ = {};
   }
-  const Birim birim = static_cast<Birim>(std::clamp(kayıtlıBirim, 0, 2));
-  birimTürü_ = yerler_.birimlerVar() ? birim : Birim::Sure;
+  birimTürü_ = yerler_.birimlerVar() ? kayıtlıBirim : Birim::Sure;
 }
 
 void OkumaPenceresi::BirimMenüleriniKur() {
@@ -137,21 +136,29 @@ void OkumaPenceresi::KomşuSure(int yön) {
     Göster(ilk.sure, ilk.ayet, std::nullopt);
 }
 
+int OkumaPenceresi::ÜsttekiAyet() const {
+  if (belge_.ayetler.isEmpty()) return -1;
+  // From the places already laid out, from the unit's start: a hit test would lay the whole
+  // unit out before the first screen shows.
+  const int üst = Metin->verticalScrollBar()->value();
+  int sıra = 0;
+  while (sıra + 1 < belge_.ayetler.size() && AyetAlanı(sıra).bottom() <= üst) ++sıra;
+  // The Mushaf view runs the verses on: the one that begins on the line at the top is the one
+  // read there, not the one that ends on it (else each reopening would step one verse back).
+  if (sıra + 1 < belge_.ayetler.size() &&
+      belge_.ayetler[sıra + 1].başlangıç != belge_.ayetler[sıra].başlangıç &&
+      AyetAlanı(sıra + 1).top() <= üst)
+    ++sıra;
+  return sıra;
+}
+
 void OkumaPenceresi::KonumuGüncelle() {
-  if (!KonumÇubuğu || belge_.ayetler.isEmpty()) {
-    if (KonumÇubuğu) KonumÇubuğu->clear();
+  if (!KonumÇubuğu) return;
+  const int sıra = ÜsttekiAyet();
+  if (sıra < 0) {
+    KonumÇubuğu->clear();
     return;
   }
-  // The first verse whose end lies below the view's top, from the places already laid out: a
-  // hit test would lay the whole unit out before the first screen shows.
-  const int üst = Metin->verticalScrollBar()->value();
-  const QAbstractTextDocumentLayout& düzen = *belge_.belge->documentLayout();
-  int sıra = 0;
-  while (
-      sıra + 1 < belge_.ayetler.size() &&
-      düzen.blockBoundingRect(belge_.belge->findBlock(belge_.ayetler[sıra].bitiş - 1)).bottom() <=
-          üst)
-    ++sıra;
   const AyetAralığı& ayet = belge_.ayetler[sıra];
   QString ad;
   for (const OkumaSuresi& sure : birim_.sureler)

@@ -339,7 +339,7 @@ void OkumaPenceresi::closeEvent(QCloseEvent* olay) {
   durum.türler = türler_;
   durum.arapçaOranı = arapçaOranı_;
   durum.tema = tema_;
-  durum.birim = static_cast<int>(birimTürü_);
+  durum.birim = birimTürü_;
   durum.mushaf = mushaf_;
   OkumaDurumunuYaz(durum);
   olay->accept();

@@ -53,6 +53,9 @@ class OkumaPenceresi : public QMainWindow {
   Birim GösterilenBirim() const { return birimTürü_; }
   const MushafYerleri& Yerler() const { return yerler_; }
   const OkumaBelgesi& Belge() const { return belge_; }
+  // The verse at the top of the view, the first whose last line ends below the view's top: an
+  // index into Belge().ayetler, -1 for an empty text.
+  int ÜsttekiAyet() const;
   const QList<MetinTürü>& Türler() const { return türler_; }
   double Punto() const;
   bool Yakınlaştırılmış() const { return punto_.has_value(); }
@@ -154,7 +157,7 @@ class OkumaPenceresi : public QMainWindow {
   void BelgeyiKur();
   void İçeriğiOku(int sure, int ayet);
   void KonumuGüncelle();
-  void BirimleriHazırla(int kayıtlıBirim);
+  void BirimleriHazırla(Birim kayıtlıBirim);
   void BirimMenüleriniKur();
   void KonumÇubuğunuKur();
   void BirimMenüleriniİşle();

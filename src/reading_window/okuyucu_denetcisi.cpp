@@ -59,7 +59,7 @@ OkuyucuDenetçisi::OkuyucuDenetçisi(OkumaPenceresi* pencere) : QObject(pencere)
   pencere->installEventFilter(this);
   pencere->Metin->viewport()->installEventFilter(this);
   connect(pencere->SağMenü, &QMenu::aboutToHide, this,
-          [this] { QTimer::singleShot(0, this, [this] { sağTıkAyeti_ = 0; }); });
+          [this] { QTimer::singleShot(0, this, [this] { sağTıkAyeti_ = {}; }); });
   Yenile();
 }
 
@@ -116,10 +116,12 @@ void OkuyucuDenetçisi::menüleriKur() {
   for (QAction* öğe : {CüzOkunduMenüsü, SayfaOkunduMenüsü}) p_->SağMenü->addAction(öğe);
 }
 
-int OkuyucuDenetçisi::HedefAyet() const { return sağTıkAyeti_ > 0 ? sağTıkAyeti_ : p_->Ayet(); }
+AyetYeri OkuyucuDenetçisi::HedefAyet() const {
+  return sağTıkAyeti_.sure > 0 ? sağTıkAyeti_ : AyetYeri{p_->Sure(), p_->Ayet()};
+}
 
 void OkuyucuDenetçisi::YerİminiDeğiştir() {
-  const int sure = p_->Sure(), ayet = HedefAyet();
+  const auto [sure, ayet] = HedefAyet();
   if (sure <= 0 || ayet <= 0 || !depo()) return;
   if (depo()->YerİmiBul(sure, ayet)) return İşaretiSil(İşaretTürü::Yerİmi, sure, ayet);
   const std::optional<QString> ad = Sor(
@@ -136,16 +138,13 @@ void OkuyucuDenetçisi::YerİminiDeğiştir() {
 }
 
 void OkuyucuDenetçisi::NotuDüzenle() {
-  const int sure = p_->Sure(), ayet = HedefAyet();
+  const auto [sure, ayet] = HedefAyet();
   if (sure > 0 && ayet > 0) İşaretiDüzenle(İşaretTürü::Not, sure, ayet);
 }
 
 void OkuyucuDenetçisi::NotuAçKapat() {
-  const int ayet = HedefAyet();
-  if (açıkNotlar_.contains(ayet))
-    açıkNotlar_.remove(ayet);
-  else
-    açıkNotlar_.insert(ayet);
+  const AyetYeri ayet = HedefAyet();
+  if (!açıkNotlar_.erase(ayet)) açıkNotlar_.insert(ayet);
   işaretleriGüncelle();
 }
 
@@ -255,25 +254,32 @@ void OkuyucuDenetçisi::Yenile(int kapsam) {
 }
 
 void OkuyucuDenetçisi::işaretleriGüncelle() {
-  const int sure = p_->Sure();
-  if (sure != açıkNotlarınSuresi_) {
+  const OkunanBirim& birim = p_->Birimİçeriği();
+  if (std::pair(birim.birim, birim.no) != açıkNotlarınBirimi_) {
     açıkNotlar_.clear();
-    açıkNotlarınSuresi_ = sure;
+    açıkNotlarınBirimi_ = {birim.birim, birim.no};
   }
-  QSet<int> yerİmli;
-  QMap<int, QString> notlar;
+  // The marks of every sura the unit holds: a cüz or a page may show several.
+  QSet<int> sureler;
+  for (const OkumaSuresi& sure : birim.sureler) sureler.insert(sure.bilgi.no);
+  Ayetİşaretleri::AyetKümesi yerİmli;
+  Ayetİşaretleri::AyetNotları notlar;
   for (const Yerİmi& y : yerİmleri_)
-    if (y.sure == sure) yerİmli.insert(y.ayet);
+    if (sureler.contains(y.sure)) yerİmli.insert({y.sure, y.ayet});
   for (const AyetNotu& n : notlar_)
-    if (n.sure == sure) notlar.insert(n.ayet, n.metin);
+    if (sureler.contains(n.sure)) notlar.insert({n.sure, n.ayet}, n.metin);
   İşaretler->Güncelle(yerİmli, notlar, açıkNotlar_);
 }
 
 OkumaYeri OkuyucuDenetçisi::ŞimdikiYer() const {
-  const int sure = std::max(1, p_->Sure());
-  int ayet = İşaretler->NoktadakiAyet(QPoint(p_->Metin->viewport()->width() / 2, 1));
-  if (ayet <= 0) ayet = p_->Belge().ayetler.isEmpty() ? 1 : p_->Belge().ayetler.first().no;
-  return {OkumaBirimi::Sure, sure, sure, ayet};
+  const OkunanBirim& birim = p_->Birimİçeriği();
+  const int sıra = p_->ÜsttekiAyet();
+  if (sıra < 0) {
+    const int sure = std::max(1, p_->Sure());
+    return {Birim::Sure, sure, sure, 1};
+  }
+  const AyetAralığı& ayet = p_->Belge().ayetler[sıra];
+  return {birim.birim, birim.no, ayet.sure, ayet.no};
 }
 
 void OkuyucuDenetçisi::YeriYaz() {
@@ -295,7 +301,7 @@ void OkuyucuDenetçisi::YeriGeriGetir() {
   const std::optional<OkumaYeri> yer = d ? d->YeriOku() : std::nullopt;
   if (!yer) return;
   yazılanYer_ = yer;
-  Panel->git(yer->sure, yer->ayet);
+  p_->Git(GeriGelinecekYer(*yer, p_->Yerler()));
 }
 
 bool OkuyucuDenetçisi::eventFilter(QObject* nesne, QEvent* olay) {

@@ -10,11 +10,11 @@
 #include <functional>
 #include <optional>
 
+#include "ayet_isaretleri.h"
 #include "mushaf_yerleri.h"
 #include "okuyucu_kayitlari.h"
 #include "okuyucu_paneli.h"
 
-class Ayetİşaretleri;
 class OkumaPenceresi;
 class OkuyucuDeposu;
 class QAction;
@@ -26,7 +26,7 @@ class OkuyucuDenetçisi : public QObject {
   explicit OkuyucuDenetçisi(OkumaPenceresi* pencere);
 
   // The verse the marks act on: the one right-clicked while its menu is open, else the current.
-  int HedefAyet() const;
+  AyetYeri HedefAyet() const;
   void YerİminiDeğiştir();  // adds (asking an optional name) or removes
   void NotuDüzenle();       // an empty text removes the note
   void NotuAçKapat();       // shows the note under its verse, or hides it
@@ -48,11 +48,12 @@ class OkuyucuDenetçisi : public QObject {
   enum Kapsam { YerİmleriKapsamı = 1, NotlarKapsamı = 2, HatimlerKapsamı = 4, HepsiKapsamı = 7 };
   // Reads the store again and redraws the marks, the panel and the status line.
   void Yenile(int kapsam = HepsiKapsamı);
-  // The unit and the verse at the top of the view.
+  // The unit shown and the verse at the top of its view.
   OkumaYeri ŞimdikiYer() const;
   // Writes the place when it changed since it was last written.
   void YeriYaz();
-  // The window goes to the place kept, through the main window when it follows one.
+  // The window shows the unit kept with the verse kept at the top, through the main window when
+  // it follows one.
   void YeriGeriGetir();
 
   QMenu* YerİmleriMenüsü = nullptr;
@@ -84,7 +85,7 @@ class OkuyucuDenetçisi : public QObject {
   bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam = HepsiKapsamı);
   OkuyucuDeposu* depo() const;
   // The unit of the verse, 0 where the data has none.
-  int birimNo(bool cüz, int sure, int ayet);
+  int birimNo(bool cüz, AyetYeri ayet);
 
   struct Silinen {
     İşaretTürü tür;
@@ -97,9 +98,9 @@ class OkuyucuDenetçisi : public QObject {
   QList<AyetNotu> notlar_;
   QList<Hatim> hatimler_;
   QList<Silinen> silinenler_;
-  QSet<int> açıkNotlar_;  // verses of the shown sura
-  int açıkNotlarınSuresi_ = 0;
-  int sağTıkAyeti_ = 0;
+  Ayetİşaretleri::AyetKümesi açıkNotlar_;  // verses of the shown unit
+  std::pair<Birim, int> açıkNotlarınBirimi_{Birim::Sure, 0};
+  AyetYeri sağTıkAyeti_;
   QTimer yerZamanlayıcısı_;
   std::optional<OkumaYeri> yazılanYer_;
   bool yerGeriGeldi_ = false;

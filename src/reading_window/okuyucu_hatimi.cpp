@@ -60,7 +60,7 @@ void OkuyucuDenetçisi::HedefiBelirle() {
   if (hedef) kaydet([&](OkuyucuDeposu& d) { d.HedefiDeğiştir(kimlik, *hedef); }, HatimlerKapsamı);
 }
 
-int OkuyucuDenetçisi::birimNo(bool cüz, int sure, int ayet) {
+int OkuyucuDenetçisi::birimNo(bool cüz, AyetYeri ayet) {
   if (!mushaf_) {
     try {
       mushaf_ = MushafYerleriniOku();
@@ -69,13 +69,13 @@ int OkuyucuDenetçisi::birimNo(bool cüz, int sure, int ayet) {
     }
   }
   if (!mushaf_->birimlerVar()) return 0;
-  return mushaf_->BirimNo(cüz ? Birim::Cüz : Birim::Sayfa, {sure, ayet});
+  return mushaf_->BirimNo(cüz ? Birim::Cüz : Birim::Sayfa, ayet);
 }
 
 void OkuyucuDenetçisi::CüzOkundu() {
   const Hatim* h = SüregelenHatim(hatimler_);
   if (!h) return;
-  int ilk = birimNo(true, p_->Sure(), HedefAyet());
+  int ilk = birimNo(true, HedefAyet());
   if (ilk <= 0)
     for (ilk = 1; ilk < CüzSayısı && CüzOkunduMu(*h, ilk);) ++ilk;
   const qint64 kimlik = h->kimlik;
@@ -90,7 +90,9 @@ void OkuyucuDenetçisi::SayfaOkundu() {
   const Hatim* h = SüregelenHatim(hatimler_);
   if (!h) return;
   // From the context menu, the verse clicked; from the keys, the top of the view.
-  int sayfa = birimNo(false, p_->Sure(), sağTıkAyeti_ > 0 ? sağTıkAyeti_ : ŞimdikiYer().ayet);
+  const OkumaYeri üstteki = ŞimdikiYer();
+  int sayfa =
+      birimNo(false, sağTıkAyeti_.sure > 0 ? sağTıkAyeti_ : AyetYeri{üstteki.sure, üstteki.ayet});
   if (sayfa <= 0) {
     const QSet<int> okunan = OkunanSayfalar(*h);
     for (sayfa = 1; sayfa < SayfaSayısı && okunan.contains(sayfa);) ++sayfa;

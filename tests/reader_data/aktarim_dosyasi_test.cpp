@@ -25,7 +25,7 @@ void Doldur(OkuyucuDeposu& depo) {
   const qint64 h2 = depo.HatimBaşlat(QDate(2026, 2, 18), std::nullopt);
   depo.Okundu(h2, HatimParçası::Cüz, 1, QDate(2026, 2, 18));
   depo.Okundu(h2, HatimParçası::Sayfa, 22, QDate(2026, 2, 19));
-  depo.YeriYaz({OkumaBirimi::Sayfa, 50, 3, 1});
+  depo.YeriYaz({Birim::Sayfa, 50, 3, 1});
 }
 
 TEST(Aktarım, DışaAktarBoşDepoyaİçeAktarYenidenDışaAktarAynı) {
@@ -54,7 +54,7 @@ TEST(Aktarım, BirleştirmeOlanıKorurEksiğiEkler) {
   depo.NotuYaz({18, 10, QStringLiteral("Benim notum"), Zaman});
   const qint64 h = depo.HatimBaşlat(QDate(2026, 2, 18), std::nullopt);
   depo.Okundu(h, HatimParçası::Cüz, 1, QDate(2026, 2, 18));
-  depo.YeriYaz({OkumaBirimi::Sure, 36, 36, 1});
+  depo.YeriYaz({Birim::Sure, 36, 36, 1});
 
   OkuyucuVerisi gelen;
   gelen.yerİmleri = {{2, 255, QStringLiteral("onun adı"), Zaman}, {3, 1, {}, Zaman}};
@@ -62,7 +62,7 @@ TEST(Aktarım, BirleştirmeOlanıKorurEksiğiEkler) {
                   {18, 11, QStringLiteral("Yeni"), Zaman}};
   Hatim aynı{0, QDate(2026, 2, 18), {}, {}, {{1, QDate(2026, 2, 18)}, {2, QDate(2026, 2, 19)}}, {}};
   gelen.hatimler = {aynı};
-  gelen.yer = OkumaYeri{OkumaBirimi::Sure, 1, 1, 1};
+  gelen.yer = OkumaYeri{Birim::Sure, 1, 1, 1};
   const BirleştirmeRaporu rapor = depo.Birleştir(gelen);
   EXPECT_EQ(rapor.metin(),
             QStringLiteral("Eklendi: 1 yer imi, 1 not, 1 nota ek, 1 okundu işareti."));

@@ -65,7 +65,7 @@ TEST(OkuyucuDeposu, YerİmleriNotlarVeYerKalıcıVeKuranSırasında) {
     depo.NotuYaz({36, 1, QStringLiteral("birinci satır\nikinci satır"), Zaman});
     depo.NotuYaz({1, 1, QStringLiteral("boşalacak"), Zaman});
     depo.NotuYaz({1, 1, QStringLiteral("  \n"), Zaman});  // an empty text removes it
-    depo.YeriYaz({OkumaBirimi::Cüz, 3, 2, 253});
+    depo.YeriYaz({Birim::Cüz, 3, 2, 253});
   }
   OkuyucuDeposu depo(yol);
   EXPECT_EQ(depo.YerİmleriniOku(),
@@ -73,7 +73,7 @@ TEST(OkuyucuDeposu, YerİmleriNotlarVeYerKalıcıVeKuranSırasında) {
                            {18, 10, QStringLiteral("Kehf"), Zaman}}));
   EXPECT_EQ(depo.NotlarıOku(),
             (QList<AyetNotu>{{36, 1, QStringLiteral("birinci satır\nikinci satır"), Zaman}}));
-  EXPECT_EQ(depo.YeriOku(), (OkumaYeri{OkumaBirimi::Cüz, 3, 2, 253}));
+  EXPECT_EQ(depo.YeriOku(), (OkumaYeri{Birim::Cüz, 3, 2, 253}));
   EXPECT_FALSE(depo.YerİmiBul(2, 7));
 }
 
@@ -116,7 +116,7 @@ TEST(OkuyucuDeposu, HerEskiSürümdenGüncellenirVeriKaybolmaz) {
               (QList<Yerİmi>{{1, 1, {}, t2}, {2, 255, QStringLiteral("Âyetü'l-Kürsî"), t1}}));
     ASSERT_EQ(depo.NotlarıOku().size(), 1);
     EXPECT_EQ(depo.NotlarıOku()[0].metin, QStringLiteral("Ashab-ı Kehf.\nİkinci satır."));
-    EXPECT_EQ(depo.YeriOku(), (OkumaYeri{OkumaBirimi::Sure, 36, 36, 12}));
+    EXPECT_EQ(depo.YeriOku(), (OkumaYeri{Birim::Sure, 36, 36, 12}));
     // The new tables work.
     const qint64 h = depo.HatimBaşlat(QDate(2026, 3, 1), std::nullopt);
     depo.Okundu(h, HatimParçası::Cüz, 1, QDate(2026, 3, 1));
@@ -127,7 +127,7 @@ TEST(OkuyucuDeposu, HerEskiSürümdenGüncellenirVeriKaybolmaz) {
   const QString v2 = kök.filePath(QStringLiteral("v2.sqlite"));
   FikstürdenKur(QStringLiteral("okuyucu_v2.sql"), v2);
   OkuyucuDeposu depo(v2);
-  EXPECT_EQ(depo.YeriOku(), (OkumaYeri{OkumaBirimi::Cüz, 2, 2, 142}));
+  EXPECT_EQ(depo.YeriOku(), (OkumaYeri{Birim::Cüz, 2, 2, 142}));
   ASSERT_EQ(depo.HatimleriOku().size(), 1);
   const Hatim hatim = depo.HatimleriOku()[0];
   EXPECT_EQ(hatim.hedef, QDate(2026, 3, 30));

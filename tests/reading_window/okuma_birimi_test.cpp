@@ -110,6 +110,33 @@ TEST(OkunanBirim, WhereTheReaderIsAndThePrintedHeading) {
   EXPECT_EQ(BirimPencereBaşlığı({}), "Okuma");
 }
 
+// A kept place takes the window to its unit with its verse to go to the top; a verse the unit
+// does not hold gives way to the unit's first, and data without cüz and pages to the verse's
+// sura.
+TEST(OkunanBirim, KeptPlaceGoesToItsUnitAndVerse) {
+  struct Durum {
+    OkumaYeri yer;
+    bool birimli;
+    GitmeHedefi beklenen;
+  };
+  const Durum durumlar[] = {
+      {{Birim::Cüz, 2, 2, 202}, true, {{2, 202}, Birim::Cüz, 2}},
+      {{Birim::Sayfa, 604, 113, 1}, true, {{113, 1}, Birim::Sayfa, 604}},
+      {{Birim::Sure, 18, 18, 22}, true, {{18, 22}, Birim::Sure, 18}},
+      {{Birim::Cüz, 5, 1, 1}, true, {{4, 24}, Birim::Cüz, 5}},
+      {{Birim::Sayfa, 293, 2, 5}, true, {{17, 105}, Birim::Sayfa, 293}},
+      {{Birim::Cüz, 2, 2, 202}, false, {{2, 202}, Birim::Sure, 2}},
+  };
+  for (const Durum& d : durumlar) {
+    SCOPED_TRACE(testing::Message() << int(d.yer.birim) << ' ' << d.yer.no << ' ' << d.yer.sure
+                                    << ':' << d.yer.ayet << (d.birimli ? "" : " without units"));
+    const GitmeHedefi hedef = GeriGelinecekYer(d.yer, d.birimli ? Yerler() : MushafYerleri());
+    EXPECT_EQ(hedef.ayet, d.beklenen.ayet);
+    EXPECT_EQ(hedef.birim, d.beklenen.birim);
+    EXPECT_EQ(hedef.birimNo, d.beklenen.birimNo);
+  }
+}
+
 // Rules where a cüz or a page begins inside the text, never before its first verse.
 TEST(OkunanBirim, RulesWhereACuzOrAPageBeginsInside) {
   Yerler();  // read before the test's own connection: it opens and closes one of its own

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
@@ -14,13 +15,16 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <deque>
+#include <functional>
 
 #include "aktarim_dosyasi.h"
 #include "ayet_isaretleri.h"
 #include "depo_acilisi.h"
+#include "okuma_ayarlari.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
 #include "okuyucu_denetcisi.h"
@@ -65,6 +69,18 @@ class OkuyucuİşaretleriTesti : public OkumaDüzeneği {
   // The store as another process sees it.
   OkuyucuVerisi Depodaki() const { return OkuyucuDeposu(Yol()).TümünüOku(); }
   OkuyucuDenetçisi& O(OkumaPenceresi& p) { return *p.Okuyucu; }
+  // Closed by its keys and opened again from the main window, which went to Fatiha 3
+  // meanwhile; arada runs while the window is closed.
+  OkumaPenceresi* KapatıpYenidenAç(OkumaPenceresi& p, const std::function<void()>& arada = {}) {
+    QTest::keyClick(p.Metin, Qt::Key_W, Qt::ControlModifier);
+    if (!QTest::qWaitFor([this] { return !form().OkumaPenceresiNesnesi(); })) return nullptr;
+    AnaPenceredeSeç(QStringLiteral("Fatiha"), 3);
+    if (arada) arada();
+    form().activateWindow();
+    if (!QTest::qWaitForWindowActive(&form())) return nullptr;
+    QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
+    return form().OkumaPenceresiNesnesi();
+  }
   QStringList PanelSatırları(OkumaPenceresi& p) {
     QStringList satırlar;
     QTreeWidget* liste = O(p).Panel->Liste;
@@ -94,10 +110,10 @@ TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranS�
   EXPECT_EQ(sorular_.value(0), QStringLiteral("Bakara 2:255 için ad (boş bırakılabilir):"));
   ASSERT_EQ(Depodaki().yerİmleri.size(), 1);
   EXPECT_EQ(Depodaki().yerİmleri[0].ad, QStringLiteral("Âyetü'l-Kürsî"));
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({2, 255}));
 
   // The ribbon is drawn beside the verse, in the window as it is seen.
-  const QRect yer = O(p).İşaretler->İşaretYeri(255);
+  const QRect yer = O(p).İşaretler->İşaretYeri({2, 255});
   ASSERT_FALSE(yer.isEmpty());
   const QImage görüntü = p.Metin->grab().toImage();
   const QPoint orta = p.Metin->viewport()->mapTo(p.Metin, yer.center() - QPoint(0, 2));
@@ -121,7 +137,7 @@ TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranS�
   AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(Depodaki().yerİmleri.size(), 1);
-  EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains(1));
+  EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains({1, 1}));
 }
 
 // A cüz shows several suras: the current sura's bookmark stands beside its own verse, not
@@ -135,7 +151,7 @@ TEST_F(OkuyucuİşaretleriTesti, CüzdeYerİmiKendiSuresininAyetinde) {
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
   ASSERT_EQ(Depodaki().yerİmleri.size(), 1);
   EXPECT_EQ(Depodaki().yerİmleri[0].sure, 79);
-  const QRect yer = O(p).İşaretler->İşaretYeri(5);
+  const QRect yer = O(p).İşaretler->İşaretYeri({79, 5});
   ASSERT_FALSE(yer.isEmpty());
   const int sıra = AyetSırası(p.Belge().ayetler, 79, 5);
   ASSERT_GE(sıra, 0);
@@ -194,10 +210,10 @@ TEST_F(OkuyucuİşaretleriTesti, NotİşaretliİpucundaVeAçılıncaAyetinAltın
   QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_EQ(Depodaki().notlar.size(), 1);
   EXPECT_EQ(Depodaki().notlar[0].metin, not_);
-  EXPECT_EQ(O(p).İşaretler->Notlar().value(10), not_);
+  EXPECT_EQ(O(p).İşaretler->Notlar().value({18, 10}), not_);
 
   // The tooltip over the verse is its note.
-  const QRect yer = O(p).İşaretler->İşaretYeri(10);
+  const QRect yer = O(p).İşaretler->İşaretYeri({18, 10});
   ASSERT_FALSE(yer.isEmpty());
   const QPoint üstü(p.Metin->viewport()->width() / 2, yer.center().y());
   QHelpEvent ipucu(QEvent::ToolTip, üstü, p.Metin->viewport()->mapToGlobal(üstü));
@@ -207,7 +223,7 @@ TEST_F(OkuyucuİşaretleriTesti, NotİşaretliİpucundaVeAçılıncaAyetinAltın
   // Opened, it stands under the verse: room is made below it, the next verse moves down.
   const int sonrakiÖnce = AyetinGörünümdekiYeri(p, 11);
   O(p).NotuAçKapat();
-  EXPECT_TRUE(O(p).İşaretler->AçıkNotlar().contains(10));
+  EXPECT_TRUE(O(p).İşaretler->AçıkNotlar().contains({18, 10}));
   const int sonrakiSonra = AyetinGörünümdekiYeri(p, 11);
   EXPECT_GT(sonrakiSonra - sonrakiÖnce, p.Metin->fontMetrics().height() * 2);
   // The room is filled by the note's box, not left blank: it is drawn where the room was made.
@@ -267,21 +283,15 @@ TEST_F(OkuyucuİşaretleriTesti, YerKaydırıldıkçaSaniyedeBirYazılırPencere
   const int yer12 = çubuk->value() + AyetinGörünümdekiYeri(p, 12);
   çubuk->setValue(yer12 - 20);
   çubuk->setValue(yer12 + 2);
-  EXPECT_NE(Depodaki().yer, (OkumaYeri{OkumaBirimi::Sure, 36, 36, 12})) << "not at once";
-  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer,
-                            (std::optional<OkumaYeri>({OkumaBirimi::Sure, 36, 36, 12})), 3000);
+  EXPECT_NE(Depodaki().yer, (OkumaYeri{Birim::Sure, 36, 36, 12})) << "not at once";
+  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer, (std::optional<OkumaYeri>({Birim::Sure, 36, 36, 12})),
+                            3000);
   // The main window goes elsewhere; the window is closed and opened again.
-  QTest::keyClick(p.Metin, Qt::Key_W, Qt::ControlModifier);
-  QTRY_VERIFY(!form().OkumaPenceresiNesnesi());
-  AnaPenceredeSeç(QStringLiteral("Fatiha"), 3);
-  form().activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-  QTest::keyClick(&form(), Qt::Key_O, Qt::ControlModifier);
-  OkumaPenceresi* yeni = form().OkumaPenceresiNesnesi();
+  OkumaPenceresi* yeni = KapatıpYenidenAç(p);
   ASSERT_TRUE(yeni);
   QTRY_COMPARE(yeni->Sure(), 36);
   EXPECT_EQ(yeni->Ayet(), 12);
-  EXPECT_EQ(O(*yeni).ŞimdikiYer(), (OkumaYeri{OkumaBirimi::Sure, 36, 36, 12}));
+  EXPECT_EQ(O(*yeni).ŞimdikiYer(), (OkumaYeri{Birim::Sure, 36, 36, 12}));
   EXPECT_EQ(form().AyetListesi->currentItem()->text(), "12");
 }
 
@@ -312,7 +322,7 @@ TEST_F(OkuyucuİşaretleriTesti, MenüdenDışaVeİçeAktarBozukDosyaHiçbirŞey
   ASSERT_TRUE(AktarımDosyasınıYaz(başka, dosya_).isEmpty());
   O(p).İçeAktarMenüsü->trigger();
   EXPECT_EQ(mesajlar_.back().metin, QStringLiteral("Eklendi: 1 yer imi."));
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({2, 255}));
   QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(O(p).Panel->Liste->topLevelItemCount(), 2);
 }
@@ -339,9 +349,9 @@ TEST_F(OkuyucuİşaretleriTesti, BozukDepoKenaraAlınırSonYedekSunulurPencereÇ
       QDir(QFileInfo(Yol()).path()).entryList({QStringLiteral("okuyucu-bozuk-*.sqlite")}).size(),
       1);
   // The backup took the new store's place.
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().isEmpty());
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().empty());
   AnaPenceredeSeç(QStringLiteral("Bakara"), 255);
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(255));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({2, 255}));
   metinler_ = {QString()};
   AnaPenceredeSeç(QStringLiteral("Bakara"), 1);
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
@@ -363,7 +373,7 @@ TEST_F(OkuyucuİşaretleriTesti, DahaYeniSürümünDeposundaDeğişiklikMenüler
   EXPECT_FALSE(O(p).YerİmiMenüsü->isEnabled());
   EXPECT_FALSE(O(p).NotMenüsü->isEnabled());
   AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
-  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains(1)) << "still read";
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({1, 1})) << "still read";
 }
 
 // The window adds bookmarks while a terminal import runs: both land.
@@ -439,6 +449,242 @@ TEST_F(OkuyucuİşaretleriTesti, PanelVeYarımHatimEkranı) {
   }
   O(p).HatimMenüsü->hide();
   EXPECT_TRUE(resim.save(klasör + QStringLiteral("/hatim-yarim.png")));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the verse's first line stands in the view's viewport (a caret's width); a null rectangle
+// when the text lacks the verse.
+QRect AyetinAlanı(const OkumaPenceresi& p, AyetYeri ayet) {
+  const int sıra = AyetSırası(p.Belge().ayetler, ayet.sure, ayet.ayet);
+  if (sıra < 0) return {};
+  QTextCursor imleç(p.Belge().belge.get());
+  imleç.setPosition(p.Belge().ayetler[sıra].başlangıç);
+  return p.Metin->cursorRect(imleç);
+}
+
+// A point inside the verse's first line, in the viewport.
+QPoint AyetinNoktası(const OkumaPenceresi& p, AyetYeri ayet) {
+  return {p.Metin->viewport()->width() / 2, AyetinAlanı(p, ayet).center().y()};
+}
+
+// The context menu opened over the point as a right click opens it, one of its items chosen.
+void SağMenüden(OkumaPenceresi& p, const QPoint& nokta, QAction* öğe) {
+  QWidget* görünüm = p.Metin->viewport();
+  QTimer::singleShot(0, p.SağMenü, [&p, öğe] {
+    p.SağMenü->setActiveAction(öğe);
+    QTest::keyClick(p.SağMenü, Qt::Key_Return);
+  });
+  QTest::mousePress(görünüm, Qt::RightButton, {}, nokta);
+  QContextMenuEvent olay(QContextMenuEvent::Mouse, nokta, görünüm->mapToGlobal(nokta));
+  QApplication::sendEvent(görünüm, &olay);
+  QTest::mouseRelease(görünüm, Qt::RightButton, {}, nokta);
+  QCoreApplication::processEvents();  // the menu's verse is let go once it has closed
+  // The desktop gives the keys back to the window; the offscreen platform leaves that to us.
+  QApplication::setActiveWindow(&p);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&p));
+  p.Metin->setFocus();
+}
+
+struct YerDurumu {
+  const char* ad;
+  Birim birim;
+  int birimMenüsü;   // the View menu's unit item
+  const char* sure;  // chosen in the main window
+  int ayet;
+  OkumaYeri beklenen;  // after scrolling by hand to put its verse at the top
+  // The Mushaf view, where a line holds the ends and beginnings of verses: the place is then the
+  // first verse that begins on the line scrolled to the top.
+  bool mushaf = false;
+};
+
+void PrintTo(const YerDurumu& d, std::ostream* os) { *os << d.ad; }
+
+class OkumaYeriGeriGelir : public OkuyucuİşaretleriTesti,
+                           public testing::WithParamInterface<YerDurumu> {};
+
+// The unit and the verse at the top come back: also when the window was never closed (a
+// crash), so the settings it keeps on closing still name the sura unit.
+TEST_P(OkumaYeriGeriGelir, BirimVeÜstteKalanAyetKapanıpAçılıncaYerinde) {
+  const YerDurumu& d = GetParam();
+  OkumaPenceresi& p = Aç(QSize(800, 500));
+  p.MushafDüzeniMenüsü->setChecked(d.mushaf);
+  p.BirimMenüleri[d.birimMenüsü]->trigger();
+  AnaPenceredeSeç(QString::fromUtf8(d.sure), d.ayet);
+  ASSERT_EQ(p.GösterilenBirim(), d.birim);
+  const QRect alan = AyetinAlanı(p, {d.beklenen.sure, d.beklenen.ayet});
+  ASSERT_GT(alan.height(), 0) << "the unit holds the verse";
+  // Scrolled by hand a little into the verse's first line: the current verse stays the one
+  // chosen.
+  QScrollBar* çubuk = p.Metin->verticalScrollBar();
+  const int hedef = çubuk->value() + alan.top() + 3;
+  çubuk->setValue(hedef);
+  ASSERT_EQ(çubuk->value(), hedef);
+  OkumaYeri beklenen = d.beklenen;
+  if (d.mushaf) {
+    const auto& ayetler = p.Belge().ayetler;
+    const auto ilk = std::find_if(ayetler.begin(), ayetler.end(), [&](const AyetAralığı& a) {
+      return AyetinAlanı(p, {a.sure, a.no}).top() >= -3;
+    });
+    ASSERT_NE(ilk, ayetler.end());
+    beklenen.sure = ilk->sure;
+    beklenen.ayet = ilk->no;
+  }
+  const AyetYeri üstteki{beklenen.sure, beklenen.ayet};
+  EXPECT_EQ(O(p).ŞimdikiYer(), beklenen);
+  EXPECT_NE(p.Ayet(), beklenen.ayet) << "the verse at the top, not the current one";
+  QTRY_COMPARE_WITH_TIMEOUT(Depodaki().yer, std::optional<OkumaYeri>(beklenen), 3000);
+
+  OkumaPenceresi* yeni = KapatıpYenidenAç(p, [] {
+    OkumaDurumu durum = OkumaDurumunuOku();
+    durum.birim = Birim::Sure;
+    OkumaDurumunuYaz(durum);
+  });
+  ASSERT_TRUE(yeni);
+  QTRY_COMPARE(yeni->Sure(), beklenen.sure);
+  EXPECT_EQ(yeni->GösterilenBirim(), d.birim);
+  EXPECT_EQ(yeni->Birimİçeriği().birim, d.birim);
+  EXPECT_EQ(yeni->Birimİçeriği().no, beklenen.no);
+  EXPECT_EQ(yeni->Ayet(), beklenen.ayet);
+  EXPECT_EQ(O(*yeni).ŞimdikiYer(), beklenen);
+  // The verse's first line at the top of the view, as the reader sees it.
+  EXPECT_NEAR(AyetinAlanı(*yeni, üstteki).top(), 0, 4);
+  EXPECT_EQ(form().KurandakiSırasıEtiketi->text().toInt(), beklenen.sure) << "the main window";
+  EXPECT_EQ(form().AyetListesi->currentItem()->text().toInt(), beklenen.ayet);
+}
+
+// Cüz 2 runs from 2:142 to 2:252; page 604 holds İhlas, Felak and Nas.
+INSTANTIATE_TEST_SUITE_P(
+    Birimler, OkumaYeriGeriGelir,
+    testing::Values(YerDurumu{"Cuz", Birim::Cüz, 1, "Bakara", 200, {Birim::Cüz, 2, 2, 202}},
+                    YerDurumu{"Sayfa", Birim::Sayfa, 2, "İhlas", 4, {Birim::Sayfa, 604, 113, 1}},
+                    YerDurumu{"Sure", Birim::Sure, 0, "Kehf", 20, {Birim::Sure, 18, 18, 22}},
+                    YerDurumu{
+                        "MushafCuz", Birim::Cüz, 1, "Bakara", 200, {Birim::Cüz, 2, 2, 206}, true}),
+    [](const testing::TestParamInfo<YerDurumu>& bilgi) { return std::string(bilgi.param.ad); });
+
+// A cüz shows the end of the Quran: the marks of İhlas and of Felak stand beside their own
+// verses, with their tooltips and their opened notes, while the current verse is İhlas's.
+TEST_F(OkuyucuİşaretleriTesti, CüzdeİkiSureninİşaretleriKendiAyetlerinde) {
+  const QString ihlasNotu = QStringLiteral("İhlas: tevhidin özü.");
+  const QString felakNotu = QStringLiteral("Felak: sabahın Rabbine sığınmak.\nİkinci satır.");
+  {
+    OkuyucuDeposu depo(Yol());
+    const QDateTime t = QDateTime::currentDateTimeUtc();
+    depo.YerİmiEkle({112, 4, QStringLiteral("İhlas"), t});
+    depo.YerİmiEkle({113, 1, {}, t});
+    depo.NotuYaz({112, 4, ihlasNotu, t});
+    depo.NotuYaz({113, 2, felakNotu, t});
+  }
+  OkumaPenceresi& p = Aç(QSize(1000, 760));
+  p.BirimMenüleri[1]->trigger();
+  AnaPenceredeSeç(QStringLiteral("İhlas"), 4);
+  ASSERT_EQ(p.windowTitle(), QStringLiteral("Cüz 30 - Okuma"));
+  ASSERT_EQ(p.Sure(), 112);
+  const Ayetİşaretleri& işaretler = *O(p).İşaretler;
+  EXPECT_EQ(işaretler.Yerİmli(), (Ayetİşaretleri::AyetKümesi{{112, 4}, {113, 1}}));
+  EXPECT_EQ(işaretler.Notlar().keys(), (QList<AyetYeri>{{112, 4}, {113, 2}}));
+
+  // Each mark is drawn beside its own verse's first line: a ribbon for a bookmark, a dot for a
+  // note, none where there is neither.
+  const QImage görüntü = p.Metin->grab().toImage();
+  const QPoint köşe = p.Metin->viewport()->pos();
+  const auto renk = [&](const QPoint& nokta) { return görüntü.pixelColor(köşe + nokta); };
+  for (const AyetYeri ayet : {AyetYeri{112, 4}, AyetYeri{113, 1}, AyetYeri{113, 2}}) {
+    SCOPED_TRACE(testing::Message() << ayet.sure << ':' << ayet.ayet);
+    const QRect yer = işaretler.İşaretYeri(ayet);
+    ASSERT_FALSE(yer.isEmpty());
+    EXPECT_NEAR(yer.top(), AyetinAlanı(p, ayet).top(), 16);
+    const bool yerİmi = işaretler.Yerİmli().contains(ayet);
+    EXPECT_EQ(renk(yer.center() - QPoint(0, 2)) == QColor(196, 120, 0), yerİmi);
+    if (işaretler.Notlar().contains(ayet)) {
+      EXPECT_EQ(renk(QPoint(yer.center().x(), yer.bottom() - yer.width() * 2 / 5)),
+                QColor(40, 110, 180));
+    }
+  }
+  const QRect boş = işaretler.İşaretYeri({113, 3});
+  ASSERT_FALSE(boş.isEmpty());
+  EXPECT_NE(renk(boş.center() - QPoint(0, 2)), QColor(196, 120, 0));
+
+  // Felak's note in the tooltip over its verse.
+  const QPoint felak2 = AyetinNoktası(p, {113, 2});
+  QHelpEvent ipucu(QEvent::ToolTip, felak2, p.Metin->viewport()->mapToGlobal(felak2));
+  QApplication::sendEvent(p.Metin->viewport(), &ipucu);
+  EXPECT_EQ(QToolTip::text(), felakNotu);
+
+  // Opened from the context menu on Felak 2 (the current verse is İhlas 4): it stands under
+  // that verse, and the verse after it moves down.
+  const int sonrakiÖnce = AyetinAlanı(p, {113, 3}).top();
+  SağMenüden(p, felak2, O(p).NotuGösterMenüsü);
+  EXPECT_EQ(işaretler.AçıkNotlar(), (Ayetİşaretleri::AyetKümesi{{113, 2}}));
+  EXPECT_GT(AyetinAlanı(p, {113, 3}).top() - sonrakiÖnce, p.Metin->fontMetrics().height() * 2);
+  EXPECT_EQ(p.Ayet(), 4) << "the context menu does not move the current verse";
+
+  const QString klasör = QStringLiteral(SELVARAN_OKUYUCU_CIKTI);
+  QDir().mkpath(klasör);
+  EXPECT_TRUE(p.grab().save(klasör + QStringLiteral("/cuzde-iki-surenin-isaretleri.png")));
+}
+
+// Ctrl+R in a cüz marks the page of the verse at the top, in that verse's own sura: Al-i İmran
+// opens page 50 while the current verse, Bakara 286, stands on page 49.
+TEST_F(OkuyucuİşaretleriTesti, CüzdeCtrlRÜsttekiAyetinSayfasınıOkunduSayar) {
+  {
+    OkuyucuDeposu depo(Yol());
+    depo.HatimBaşlat(QDate::currentDate(), std::nullopt);
+  }
+  OkumaPenceresi& p = Aç(QSize(800, 500));
+  p.BirimMenüleri[1]->trigger();
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 286);
+  ASSERT_EQ(p.windowTitle(), QStringLiteral("Cüz 3 - Okuma"));
+  QScrollBar* çubuk = p.Metin->verticalScrollBar();
+  const int hedef = çubuk->value() + AyetinAlanı(p, {3, 1}).top() + 3;
+  çubuk->setValue(hedef);
+  ASSERT_EQ(çubuk->value(), hedef);
+  QTest::keyClick(p.Metin, Qt::Key_R, Qt::ControlModifier);
+  ASSERT_EQ(Depodaki().hatimler.size(), 1);
+  EXPECT_EQ(Depodaki().hatimler[0].okunanSayfalar.keys(), QList<int>{50});
+}
+
+// Page 604 holds İhlas, Felak and Nas: the keys and the context menu mark the verse the reader
+// chose in its own sura.
+TEST_F(OkuyucuİşaretleriTesti, SayfadaİkinciSureninAyetindeCtrlDVeSağMenüKendiAyetine) {
+  OkumaPenceresi& p = Aç(QSize(1000, 760));
+  p.BirimMenüleri[2]->trigger();
+  AnaPenceredeSeç(QStringLiteral("İhlas"), 1);
+  ASSERT_EQ(p.windowTitle(), QStringLiteral("Sayfa 604 - Okuma"));
+
+  // A click on Felak 3 in the window chooses it, and the main window follows.
+  QTest::mouseClick(p.Metin->viewport(), Qt::LeftButton, {}, AyetinNoktası(p, {113, 3}));
+  ASSERT_EQ(p.Sure(), 113);
+  ASSERT_EQ(p.Ayet(), 3);
+  EXPECT_EQ(form().KurandakiSırasıEtiketi->text().toInt(), 113);
+  metinler_ = {QStringLiteral("Felak")};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_EQ(Depodaki().yerİmleri.size(), 1);
+  EXPECT_EQ(Depodaki().yerİmleri[0].sure, 113);
+  EXPECT_EQ(Depodaki().yerİmleri[0].ayet, 3);
+  EXPECT_EQ(sorular_.value(0), QStringLiteral("Felak 113:3 için ad (boş bırakılabilir):"));
+  EXPECT_TRUE(O(p).İşaretler->Yerİmli().contains({113, 3}));
+  EXPECT_FALSE(O(p).İşaretler->İşaretYeri({113, 3}).isEmpty());
+
+  // The context menu on İhlas 2 bookmarks and notes İhlas 2, not Felak 2.
+  const QPoint ihlas2 = AyetinNoktası(p, {112, 2});
+  metinler_ = {QString()};
+  SağMenüden(p, ihlas2, O(p).YerİmiMenüsü);
+  metinler_ = {QStringLiteral("Samed")};
+  SağMenüden(p, ihlas2, O(p).NotMenüsü);
+  const OkuyucuVerisi veri = Depodaki();
+  ASSERT_EQ(veri.yerİmleri.size(), 2);
+  EXPECT_EQ((AyetYeri{veri.yerİmleri[0].sure, veri.yerİmleri[0].ayet}), (AyetYeri{112, 2}));
+  ASSERT_EQ(veri.notlar.size(), 1);
+  EXPECT_EQ((AyetYeri{veri.notlar[0].sure, veri.notlar[0].ayet}), (AyetYeri{112, 2}));
+  EXPECT_EQ(O(p).İşaretler->Notlar().value({112, 2}), QStringLiteral("Samed"));
+
+  // Ctrl+D again on the current verse, Felak 3, removes its bookmark alone.
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(O(p).İşaretler->Yerİmli(), (Ayetİşaretleri::AyetKümesi{{112, 2}}));
 }
 
 }  // namespace
