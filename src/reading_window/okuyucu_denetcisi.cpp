@@ -252,6 +252,7 @@ void OkuyucuDenetçisi::Yenile(int kapsam) {
     öğe->setEnabled(yazılır);
   işaretleriGüncelle();
   hatmiGöster();
+  if ((kapsam & NotlarKapsamı) && NotlarOkundu) NotlarOkundu();
 }
 
 void OkuyucuDenetçisi::işaretleriGüncelle() {

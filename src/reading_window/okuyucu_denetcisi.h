@@ -48,6 +48,9 @@ class OkuyucuDenetçisi : public QObject {
   enum Kapsam { YerİmleriKapsamı = 1, NotlarKapsamı = 2, HatimlerKapsamı = 4, HepsiKapsamı = 7 };
   // Reads the store again and redraws the marks, the panel and the status line.
   void Yenile(int kapsam = HepsiKapsamı);
+  const QList<AyetNotu>& Notlar() const { return notlar_; }
+  // Called after the notes were read again (the search panel looks in them).
+  std::function<void()> NotlarOkundu;
   // The unit and the verse at the top of the view.
   OkumaYeri ŞimdikiYer() const;
   // Writes the place when it changed since it was last written.

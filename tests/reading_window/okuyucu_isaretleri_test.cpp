@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -14,11 +17,13 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <deque>
 
 #include "aktarim_dosyasi.h"
+#include "arama_paneli.h"
 #include "ayet_isaretleri.h"
 #include "depo_acilisi.h"
 #include "okuma_duzenegi.h"
@@ -226,6 +231,83 @@ TEST_F(OkuyucuİşaretleriTesti, NotİşaretliİpucundaVeAçılıncaAyetinAltın
   metinler_ = {QString()};
   QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(Depodaki().notlar.isEmpty());
+}
+
+// The search panel looks in the reader's notes too ("Notlarım"): a verse whose note holds the
+// phrase is listed in Quran order and goes to its verse, and the list follows the notes as
+// they are written, without a new search.
+TEST_F(OkuyucuİşaretleriTesti, AramaPaneliNotlardaArarNotDeğişinceListeGüncellenir) {
+  OkumaPenceresi& p = Aç(QSize(1300, 800));
+  const auto notYaz = [&](const QString& sure, int ayet, const QString& metin) {
+    AnaPenceredeSeç(sure, ayet);
+    metinler_ = {metin};
+    QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  };
+  notYaz(QStringLiteral("Kehf"), 10, QStringLiteral("Mağara: ZÜMRÜDÜANKA gibi\nikinci satır"));
+  notYaz(QStringLiteral("Fatiha"), 2, QStringLiteral("hamd; zümrüdüanka"));
+  ASSERT_EQ(Depodaki().notlar.size(), 2);
+
+  QTest::keyClick(p.Metin, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  AramaPaneli& panel = *p.AramaPaneliNesnesi;
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_TRUE(panel.NotlarKutusu->isChecked()) << "the notes are searched unless unchecked";
+  const auto ara = [&](const QString& ifade) {
+    panel.AramaKutusu->clear();
+    Yaz(panel.AramaKutusu, ifade);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.Bekleme->isActive(); }, 5000));
+  };
+  const auto satırlar = [&] {
+    QStringList s;
+    for (const Bulgu& b : panel.Bulgular()) s << QStringLiteral("%1|%2").arg(b.sure).arg(b.ayet);
+    return s;
+  };
+  const auto satırMetni = [&](int i) {
+    return panel.SonuçListesi->model()->index(i, 0).data().toString();
+  };
+  ara(QStringLiteral("Zümrüdüanka"));
+  EXPECT_EQ(satırlar(), (QStringList{QStringLiteral("1|2"), QStringLiteral("18|10")}));
+  EXPECT_EQ(panel.SayıEtiketi->text(), QStringLiteral("2 ayet bulundu"));
+  EXPECT_EQ(satırMetni(1),
+            QStringLiteral("Kehf 18:10 (notum): Mağara: ZÜMRÜDÜANKA gibi ikinci satır"));
+  QTest::keyClick(panel.AramaKutusu, Qt::Key_Down);
+  QTest::keyClick(panel.AramaKutusu, Qt::Key_Return);
+  EXPECT_EQ(p.Sure(), 18);
+  EXPECT_EQ(p.Ayet(), 10);
+
+  // The note of the verse shown changes: its row goes; a new note elsewhere comes, in its place.
+  metinler_ = {QStringLiteral("başka bir şey")};
+  QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(satırlar(), QStringList{QStringLiteral("1|2")});
+  notYaz(QStringLiteral("Bakara"), 255, QStringLiteral("Kürsî; zümrüdüanka yine"));
+  EXPECT_EQ(satırlar(), (QStringList{QStringLiteral("1|2"), QStringLiteral("2|255")}));
+  EXPECT_EQ(panel.SayıEtiketi->text(), QStringLiteral("2 ayet bulundu"));
+  // A note removed from the side panel goes from the list too.
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  QTreeWidget* liste = O(p).Panel->Liste;
+  for (int i = 0; i < liste->topLevelItemCount(); ++i)
+    if (liste->topLevelItem(i)->data(0, Qt::AccessibleTextRole).toString().contains("1:2"))
+      liste->setCurrentItem(liste->topLevelItem(i));
+  QTest::keyClick(liste, Qt::Key_Delete);
+  EXPECT_EQ(satırlar(), QStringList{QStringLiteral("2|255")});
+  QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(satırlar(), (QStringList{QStringLiteral("1|2"), QStringLiteral("2|255")}));
+
+  // A verse its translation and its note both hold is listed once, with the translation's line.
+  ara(QStringLiteral("hamd"));
+  const QStringList ikisi = satırlar();
+  ASSERT_TRUE(ikisi.contains(QStringLiteral("1|2")));
+  EXPECT_FALSE(satırMetni(static_cast<int>(ikisi.indexOf(QStringLiteral("1|2"))))
+                   .contains(QStringLiteral("notum")));
+  panel.NotlarKutusu->click();
+  EXPECT_EQ(satırlar(), ikisi);
+
+  // Unchecked, the notes are not searched, and the choice is kept.
+  ara(QStringLiteral("zümrüdüanka"));
+  EXPECT_TRUE(panel.Bulgular().isEmpty());
+  EXPECT_EQ(panel.SayıEtiketi->text(), QStringLiteral("Hiçbir ayet bulunamadı"));
+  p.close();
+  OkumaPenceresi yeni;
+  EXPECT_FALSE(yeni.AramaPaneliNesnesi->NotlarKutusu->isChecked());
 }
 
 TEST_F(OkuyucuİşaretleriTesti, HatimİlerlemesiDurumSatırındaCtrlRSayfaİşaretlerGeçmişHatimler) {
