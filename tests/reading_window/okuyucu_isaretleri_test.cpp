@@ -2,6 +2,9 @@
 // hatim, the place kept, export and import, and the store's faults as the reader meets them.
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -308,6 +311,79 @@ TEST_F(OkuyucuİşaretleriTesti, AramaPaneliNotlardaArarNotDeğişinceListeGünc
   p.close();
   OkumaPenceresi yeni;
   EXPECT_FALSE(yeni.AramaPaneliNesnesi->NotlarKutusu->isChecked());
+}
+
+// The disk full while the window writes: a small memory file system lies over the store's
+// folder, in a mount namespace of this thread's own, and is filled up but for a few pages.
+// Bookmarks are added by keys until one cannot be stored: it is said, nothing stored before is
+// lost, the window goes on; once there is room the next one is stored.
+TEST_F(OkuyucuİşaretleriTesti, DiskDolarkenEklenenSöylenirÖncekilerKalırYerAçılıncaYazılır) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+  const QByteArray klasör = QFile::encodeName(QFileInfo(Yol()).path());
+  ASSERT_EQ(::unshare(CLONE_NEWNS), 0);
+  ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+  ASSERT_EQ(::mount("tmpfs", klasör.constData(), "tmpfs", 0, "size=2m,mode=0700"), 0);
+  // Gone with the store's last handle; the namespace itself is this thread's alone.
+  const std::unique_ptr<const char, void (*)(const char*)> söküm(
+      klasör.constData(), [](const char* k) { ::umount2(k, MNT_DETACH); });
+
+  OkumaPenceresi& p = Aç();
+  const auto ekle = [&](int ayet) {
+    AnaPenceredeSeç(QStringLiteral("Bakara"), ayet);
+    metinler_ = {QStringLiteral("ad %1").arg(ayet)};
+    const std::size_t önce = mesajlar_.size();
+    QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+    return mesajlar_.size() == önce;
+  };
+  QSet<int> saklanan;
+  for (int ayet : {1, 2})
+    if (ekle(ayet)) saklanan.insert(ayet);
+  ASSERT_EQ(saklanan, (QSet<int>{1, 2}));
+
+  const QString dolgu = QFileInfo(Yol()).path() + QStringLiteral("/.dolgu");
+  {
+    QFile f(dolgu);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (f.write(QByteArray(4096, 'd')) == 4096) {
+    }
+    ASSERT_TRUE(f.resize(f.size() - 16 * 4096));
+  }
+  int reddedilen = 0;
+  for (int ayet = 3; ayet < 200 && !reddedilen; ++ayet) {
+    if (ekle(ayet))
+      saklanan.insert(ayet);
+    else
+      reddedilen = ayet;
+  }
+  ASSERT_NE(reddedilen, 0) << "the disk never filled";
+  ASSERT_EQ(mesajlar_.size(), 1u);
+  EXPECT_EQ(mesajlar_[0].simge, MesajSimgesi::Kritik);
+  EXPECT_EQ(mesajlar_[0].metin, QStringLiteral("Değişiklik kaydedilemedi: diskte yer kalmadı. "
+                                               "Daha önce kaydedilenler yerinde duruyor."));
+  const auto depodakiAyetler = [&] {
+    QSet<int> ayetler;
+    for (const Yerİmi& y : Depodaki().yerİmleri) {
+      EXPECT_EQ(y.ad, QStringLiteral("ad %1").arg(y.ayet));
+      ayetler.insert(y.ayet);
+    }
+    return ayetler;
+  };
+  EXPECT_EQ(depodakiAyetler(), saklanan);
+  EXPECT_EQ(O(p).İşaretler->Yerİmli(), saklanan) << "the window shows what is stored";
+  // A note cannot be stored either, and is said the same way.
+  metinler_ = {QStringLiteral("sığmayan not")};
+  QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(mesajlar_.size(), 2u);
+  EXPECT_EQ(mesajlar_[1].metin, mesajlar_[0].metin);
+  EXPECT_TRUE(Depodaki().notlar.isEmpty());
+
+  // Room again: the window goes on and stores the next one.
+  ASSERT_TRUE(QFile::remove(dolgu));
+  EXPECT_TRUE(ekle(reddedilen));
+  saklanan.insert(reddedilen);
+  EXPECT_EQ(depodakiAyetler(), saklanan);
+  EXPECT_EQ(O(p).İşaretler->Yerİmli(), saklanan);
+  EXPECT_EQ(mesajlar_.size(), 2u);
 }
 
 TEST_F(OkuyucuİşaretleriTesti, HatimİlerlemesiDurumSatırındaCtrlRSayfaİşaretlerGeçmişHatimler) {
