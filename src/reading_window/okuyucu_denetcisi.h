@@ -83,8 +83,10 @@ class OkuyucuDenetçisi : public QObject {
   void hatimMenüsünüKur();
   void işaretleriGüncelle();
   void hatmiGöster();
-  // Runs a change of the store; a failure is reported, and false returned.
-  bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam = HepsiKapsamı);
+  // Runs a change of the store; a failure is reported, and false returned.  What changed is read
+  // again, or, given yerinde, changed in the window's lists the way the store changed.
+  bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam = HepsiKapsamı,
+              const std::function<void()>& yerinde = {});
   OkuyucuDeposu* depo() const;
   // The unit of the verse, 0 where the data has none.
   int birimNo(bool cüz, int sure, int ayet);

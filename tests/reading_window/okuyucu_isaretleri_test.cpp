@@ -125,11 +125,26 @@ TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranS�
             (QStringList{QStringLiteral("Yer imi: Fatiha 1:1|"),
                          QStringLiteral("Yer imi: Bakara 2:255|Âyetü'l-Kürsî")}));
 
-  // Ctrl+D on a bookmarked verse removes it.
+  // Ctrl+D on a bookmarked verse removes it, from the open panel too.
   AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(Depodaki().yerİmleri.size(), 1);
   EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains(1));
+  EXPECT_EQ(PanelSatırları(p), QStringList{QStringLiteral("Yer imi: Bakara 2:255|Âyetü'l-Kürsî")});
+  // The window changed its own list as it changed the store: reading the store again changes
+  // nothing the reader sees.
+  AnaPenceredeSeç(QStringLiteral("Fatiha"), 7);
+  metinler_ = {QStringLiteral("son")};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  const auto tarihli = [&] {
+    QStringList s = PanelSatırları(p);
+    for (int i = 0; i < s.size(); ++i) s[i] += u'|' + O(p).Panel->Liste->topLevelItem(i)->text(2);
+    return s;
+  };
+  const QStringList görülen = tarihli();
+  ASSERT_EQ(görülen.size(), 2);
+  O(p).Yenile();
+  EXPECT_EQ(tarihli(), görülen);
 }
 
 // A cüz shows several suras: the current sura's bookmark stands beside its own verse, not
@@ -175,6 +190,8 @@ TEST_F(OkuyucuİşaretleriTesti, PanelEnterGiderF2AdlandırırDeleteSilerCtrlZGe
   metinler_ = {QStringLiteral("Kalp")};
   QTest::keyClick(liste, Qt::Key_F2);
   EXPECT_EQ(Depodaki().yerİmleri.value(0).ad, QStringLiteral("Kalp"));
+  EXPECT_EQ(PanelSatırları(p), (QStringList{QStringLiteral("Not: Kehf 18:10|Kehf"),
+                                            QStringLiteral("Yer imi: Yasin 36:12|Kalp")}));
 
   liste->setCurrentItem(liste->topLevelItem(1));
   QTest::keyClick(liste, Qt::Key_Delete);
@@ -184,7 +201,10 @@ TEST_F(OkuyucuİşaretleriTesti, PanelEnterGiderF2AdlandırırDeleteSilerCtrlZGe
   EXPECT_TRUE(Depodaki().notlar.isEmpty());
   EXPECT_EQ(liste->topLevelItemCount(), 0);
   QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(PanelSatırları(p), QStringList{QStringLiteral("Not: Kehf 18:10|Kehf")});
   QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(PanelSatırları(p), (QStringList{QStringLiteral("Not: Kehf 18:10|Kehf"),
+                                            QStringLiteral("Yer imi: Yasin 36:12|Kalp")}));
   const OkuyucuVerisi geri = Depodaki();
   ASSERT_EQ(geri.yerİmleri.size(), 1);
   EXPECT_EQ(geri.yerİmleri[0].ad, QStringLiteral("Kalp"));
