@@ -292,6 +292,8 @@ TEST_F(OkuyucuİşaretleriTesti, AramaPaneliNotlardaArarNotDeğişinceListeGünc
   EXPECT_EQ(panel.SayıEtiketi->text(), QStringLiteral("2 ayet bulundu"));
   EXPECT_EQ(satırMetni(1),
             QStringLiteral("Kehf 18:10 (notum): Mağara: ZÜMRÜDÜANKA gibi ikinci satır"));
+  QDir().mkpath(QStringLiteral(SELVARAN_OKUYUCU_CIKTI));
+  EXPECT_TRUE(p.grab().save(QStringLiteral(SELVARAN_OKUYUCU_CIKTI "/arama-notlarda.png")));
   QTest::keyClick(panel.AramaKutusu, Qt::Key_Down);
   QTest::keyClick(panel.AramaKutusu, Qt::Key_Return);
   EXPECT_EQ(p.Sure(), 18);
