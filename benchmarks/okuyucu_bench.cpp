@@ -1,6 +1,7 @@
-// The reader's marks in the reading window: adding a bookmark (Ctrl+D) beside a bare SQLite
-// commit of one row on the same disk; opening the side panel on 2,000 bookmarks and 2,000 notes
-// beside a bare list of as many rows; scrolling with the place written beside scrolling alone.
+// The reader's marks in the reading window: adding a bookmark (Ctrl+D), with the side panel shut
+// and open, beside a bare SQLite commit of one row on the same disk; opening the side panel on
+// 2,000 bookmarks and 2,000 notes beside a bare list of as many rows; scrolling with the place
+// written beside scrolling alone.
 
 #include <sqlite3.h>
 
@@ -61,6 +62,12 @@ OkumaPenceresi& açıkPencere() {
   return *pencere;
 }
 
+// Opens or shuts the side panel as Ctrl+B does (its menu item triggered, not only checked).
+void panelAç(OkumaPenceresi& p, bool aç) {
+  if (p.Okuyucu->Panel->isVisible() != aç) p.Okuyucu->PanelMenüsü->trigger();
+  QCoreApplication::processEvents();
+}
+
 // One row committed to a SQLite file in WAL mode with full synchronous commits.
 struct DüzSqlite {
   sqlite3* db = nullptr;
@@ -81,9 +88,11 @@ struct DüzSqlite {
   }
 };
 
-void yerİmiEklemeyiÖlç(benchmark::State& durum) {
+// With the side panel open the new bookmark shows in it too.
+void yerİmiEklemeyiÖlç(benchmark::State& durum, bool panelAçık) {
   OkumaPenceresi& p = açıkPencere();
   p.Göster(Bakara, 255);
+  panelAç(p, panelAçık);
   DüzSqlite düz;
   YanYanaÖlç(
       durum,
@@ -95,20 +104,23 @@ void yerİmiEklemeyiÖlç(benchmark::State& durum) {
       [&] { OrtakOkuyucuDeposu()->YerİminiSil(Bakara, 255); });
   OrtakOkuyucuDeposu()->YerİminiSil(Bakara, 255);
   p.Okuyucu->Yenile();
+  if (panelAçık && p.Okuyucu->Panel->Liste->topLevelItemCount() != 4000)
+    durum.SkipWithError("the panel does not list the marks");
+  panelAç(p, false);
 }
 
-void paneliAçmayıÖlç(benchmark::State& durum) {
+// The panel narrows the text, which Qt lays out again down to the verse shown: at the sura's
+// start that costs little, deep in Bakara it costs far more than the panel itself.
+void paneliAçmayıÖlç(benchmark::State& durum, int ayet) {
   OkumaPenceresi& p = açıkPencere();
+  panelAç(p, false);
+  p.Göster(Bakara, ayet);
   QTreeWidget düz;
   düz.setColumnCount(3);
   düz.resize(300, 700);
   düz.show();
   YanYanaÖlç(
-      durum,
-      [&] {
-        p.Okuyucu->PanelMenüsü->setChecked(true);
-        QCoreApplication::processEvents();
-      },
+      durum, [&] { panelAç(p, true); },
       [&] {
         QList<QTreeWidgetItem*> öğeler;
         for (int i = 0; i < 4000; ++i)
@@ -118,11 +130,7 @@ void paneliAçmayıÖlç(benchmark::State& durum) {
         düz.addTopLevelItems(öğeler);
         QCoreApplication::processEvents();
       },
-      ZamanHedefi{0, 50},
-      [&] {
-        p.Okuyucu->PanelMenüsü->setChecked(false);
-        QCoreApplication::processEvents();
-      });
+      ZamanHedefi{0, 50}, [&] { panelAç(p, false); });
   if (p.Okuyucu->Panel->Liste->topLevelItemCount() != 4000)
     durum.SkipWithError(QStringLiteral("the panel lists %1 marks, not 4,000")
                             .arg(p.Okuyucu->Panel->Liste->topLevelItemCount())
@@ -149,8 +157,12 @@ void kaydırmadaYeriÖlç(benchmark::State& durum) {
 }
 
 const bool kayıtlı = [] {
-  YanYanaKaydet("reader_bookmark_add", yerİmiEklemeyiÖlç);
-  YanYanaKaydet("reader_panel_open_4000_marks", paneliAçmayıÖlç);
+  YanYanaKaydet("reader_bookmark_add", [](benchmark::State& d) { yerİmiEklemeyiÖlç(d, false); });
+  YanYanaKaydet("reader_bookmark_add_panel_open",
+                [](benchmark::State& d) { yerİmiEklemeyiÖlç(d, true); });
+  YanYanaKaydet("reader_panel_open_4000_marks", [](benchmark::State& d) { paneliAçmayıÖlç(d, 1); });
+  YanYanaKaydet("reader_panel_open_4000_marks_at_2_255",
+                [](benchmark::State& d) { paneliAçmayıÖlç(d, 255); });
   YanYanaKaydet("reader_place_written_on_scroll", kaydırmadaYeriÖlç);
   return true;
 }();

@@ -63,14 +63,30 @@ BiçimliMetinler::Desen TümMetinler::TürkçeDesen(const Kaynak& k, const QStri
   return biçimler ? k.türkçe.DesenKur(sözlük_, ifade) : BiçimliMetinler::Desen{Katla(ifade), {}};
 }
 
+std::optional<Karşılaştırma> ArananKarşılaştırma(const QString& ifade) {
+  const İfadeTürü tür = İfadeTürünüBul(ifade);
+  if (tür == İfadeTürü::Karışık || tür == İfadeTürü::KısaArapça) return std::nullopt;
+  if (tür == İfadeTürü::Arapça) return Karşılaştırma::Arapça;
+  if (ifade.trimmed().size() < 2) return std::nullopt;
+  return Karşılaştırma::Türkçe;
+}
+
+void AyetBaşınaBir(QList<Bulgu>& bulgular) {
+  std::stable_sort(bulgular.begin(), bulgular.end(), [](const Bulgu& a, const Bulgu& b) {
+    return std::tie(a.sure, a.ayet, a.kaynak) < std::tie(b.sure, b.ayet, b.kaynak);
+  });
+  const auto son = std::unique(
+      bulgular.begin(), bulgular.end(),
+      [](const Bulgu& a, const Bulgu& b) { return a.sure == b.sure && a.ayet == b.ayet; });
+  bulgular.erase(son, bulgular.end());
+}
+
 QList<Bulgu> TümMetinler::Ara(const QString& ifade, const QList<bool>& seçili,
                               bool biçimler) const {
   QList<Bulgu> bulgular;
-  const İfadeTürü tür = İfadeTürünüBul(ifade);
-  if (tür == İfadeTürü::Karışık || tür == İfadeTürü::KısaArapça) return bulgular;
-  const Karşılaştırma aranan =
-      tür == İfadeTürü::Arapça ? Karşılaştırma::Arapça : Karşılaştırma::Türkçe;
-  if (aranan == Karşılaştırma::Türkçe && ifade.trimmed().size() < 2) return bulgular;
+  const std::optional<Karşılaştırma> karşılaştırma = ArananKarşılaştırma(ifade);
+  if (!karşılaştırma) return bulgular;
+  const Karşılaştırma aranan = *karşılaştırma;
   const ArapçaDesen arapça = ArapçaİfadeyiKatla(ifade);
   for (int i = 0; i < KaynakSayısı(); ++i) {
     const Kaynak& k = kaynaklar_[static_cast<std::size_t>(i)];
@@ -89,14 +105,7 @@ QList<Bulgu> TümMetinler::Ara(const QString& ifade, const QList<bool>& seçili,
                            k.yerler[static_cast<std::size_t>(j)].ayet, i, j});
     }
   }
-  // Quran order, and of a verse found in several texts the first text chosen.
-  std::stable_sort(bulgular.begin(), bulgular.end(), [](const Bulgu& a, const Bulgu& b) {
-    return std::tie(a.sure, a.ayet, a.kaynak) < std::tie(b.sure, b.ayet, b.kaynak);
-  });
-  const auto son = std::unique(
-      bulgular.begin(), bulgular.end(),
-      [](const Bulgu& a, const Bulgu& b) { return a.sure == b.sure && a.ayet == b.ayet; });
-  bulgular.erase(son, bulgular.end());
+  AyetBaşınaBir(bulgular);
   return bulgular;
 }
 

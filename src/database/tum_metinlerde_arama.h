@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "arapca_katlama.h"
@@ -30,11 +31,18 @@ struct ÖzetSatırı {
   QList<std::pair<int, int>> işaretler;
 };
 
+// The comparison a phrase is searched with; none for one that is not searched (mixed scripts,
+// too few letters).
+std::optional<Karşılaştırma> ArananKarşılaştırma(const QString& ifade);
+// Quran order, one hit a verse: of a verse found in several sources, the first source's.
+void AyetBaşınaBir(QList<Bulgu>& bulgular);
+
 class TümMetinler {
  public:
   void KaynakEkle(const QString& ad, Karşılaştırma karşılaştırma,
                   const std::vector<AyetYeri>& yerler, const QStringList& metinler);
   void SözlüğüKoy(BiçimSözlüğü sözlük) { sözlük_ = std::move(sözlük); }
+  const BiçimSözlüğü& Sözlük() const { return sözlük_; }
   // The Arabic text and the two translations of the open data file, with its word forms.
   static TümMetinler KurandanOku();
 

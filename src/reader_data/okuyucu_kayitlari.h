@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <algorithm>
 #include <optional>
 
 #include "birim.h"
@@ -57,6 +58,25 @@ struct OkuyucuVerisi {
   std::optional<OkumaYeri> yer;
   friend bool operator==(const OkuyucuVerisi&, const OkuyucuVerisi&) = default;
 };
+
+// A bookmark or note put into a list kept in Quran order, in place of the one on its verse:
+// the list the store would give after the same change, without reading it again.
+template <class Kayıt>
+void KuranSırasınaKoy(QList<Kayıt>& liste, const Kayıt& kayıt) {
+  const auto yer =
+      std::lower_bound(liste.begin(), liste.end(), kayıt, [](const Kayıt& a, const Kayıt& b) {
+        return std::pair(a.sure, a.ayet) < std::pair(b.sure, b.ayet);
+      });
+  if (yer != liste.end() && yer->sure == kayıt.sure && yer->ayet == kayıt.ayet)
+    *yer = kayıt;
+  else
+    liste.insert(yer, kayıt);
+}
+// The one on the verse taken out of such a list.
+template <class Kayıt>
+void KuranSırasındanÇıkar(QList<Kayıt>& liste, int sure, int ayet) {
+  liste.removeIf([&](const Kayıt& k) { return k.sure == sure && k.ayet == ayet; });
+}
 
 // "sure", "cuz", "sayfa": the unit's name in the store and in export files.
 QString BirimDosyaAdı(Birim birim);

@@ -16,12 +16,14 @@
 
 #include "arapca_sorgular.h"
 #include "ayar_deposu.h"
+#include "notlarda_arama.h"
 #include "okuma_belgesi.h"
 
 namespace {
 
 constexpr int Duraklama = 250;  // ms after the last key
 const char* const MetinAnahtarları[] = {"A", "1", "2"};
+const QLatin1String NotlarAnahtarı("N");
 
 enum Rol { ÖzetRolü = Qt::UserRole + 1, BaşlıkRolü };
 
@@ -32,10 +34,12 @@ class BulguModeli : public QAbstractListModel {
  public:
   using QAbstractListModel::QAbstractListModel;
 
-  void Koy(std::shared_ptr<const TümMetinler> metinler, QList<Bulgu> bulgular, const QString& ifade,
-           bool biçimler) {
+  // A hit of a source past the texts' is a note's: its sıra is its place in notlar.
+  void Koy(std::shared_ptr<const TümMetinler> metinler, QList<AyetNotu> notlar,
+           QList<Bulgu> bulgular, const QString& ifade, bool biçimler) {
     beginResetModel();
     metinler_ = std::move(metinler);
+    notlar_ = std::move(notlar);
     bulgular_ = std::move(bulgular);
     ifade_ = ifade;
     biçimler_ = biçimler;
@@ -53,10 +57,10 @@ class BulguModeli : public QAbstractListModel {
     const Bulgu& b = bulgular_[i.row()];
     switch (rol) {
       case BaşlıkRolü:
-        return metinler_->Kaynakça(b.sure, b.ayet);
+        return Başlık(b);
       case Qt::DisplayRole:
       case Qt::AccessibleTextRole:
-        return metinler_->Kaynakça(b.sure, b.ayet) + QStringLiteral(": ") + Özet(i.row()).satır;
+        return Başlık(b) + QStringLiteral(": ") + Özet(i.row()).satır;
       default:
         return {};
     }
@@ -67,13 +71,27 @@ class BulguModeli : public QAbstractListModel {
     if (yer == özetler_.end()) {
       const Bulgu& b = bulgular_[satır];
       yer = özetler_.insert(
-          satır, ÖzetÇıkar(metinler_->Metin(b), metinler_->Aralıklar(b, ifade_, biçimler_)));
+          satır, NotMu(b)
+                     ? NotÖzeti(b)
+                     : ÖzetÇıkar(metinler_->Metin(b), metinler_->Aralıklar(b, ifade_, biçimler_)));
     }
     return *yer;
   }
 
  private:
+  bool NotMu(const Bulgu& b) const { return b.kaynak >= metinler_->KaynakSayısı(); }
+  QString Başlık(const Bulgu& b) const {
+    const QString kaynakça = metinler_->Kaynakça(b.sure, b.ayet);
+    return NotMu(b) ? kaynakça + QStringLiteral(" (notum)") : kaynakça;
+  }
+  ÖzetSatırı NotÖzeti(const Bulgu& b) const {
+    // One line: the note's line breaks become blanks, which keeps the hits' places.
+    const QString metin = QString(notlar_[b.sıra].metin).replace(u'\n', u' ');
+    return ÖzetÇıkar(metin, NottaGeçtiğiAralıklar(metin, ifade_, biçimler_, metinler_->Sözlük()));
+  }
+
   std::shared_ptr<const TümMetinler> metinler_;
+  QList<AyetNotu> notlar_;
   QList<Bulgu> bulgular_;
   QString ifade_;
   bool biçimler_ = true;
@@ -163,8 +181,8 @@ AramaPaneli::AramaPaneli(std::function<std::shared_ptr<const TümMetinler>()> me
   AramaKutusu->setClearButtonEnabled(true);
   düzen->addWidget(AramaKutusu);
 
-  const QStringList seçili =
-      MetinOku(Ayar::OkumaAramaMetinleri, QStringLiteral("A,1,2")).split(u',', Qt::SkipEmptyParts);
+  const QStringList seçili = MetinOku(Ayar::OkumaAramaMetinleri, QStringLiteral("A,1,2,N"))
+                                 .split(u',', Qt::SkipEmptyParts);
   const QString adlar[] = {QStringLiteral("Arapça"), QStringLiteral("1. Çeviri (Lemirat)"),
                            QStringLiteral("2. Çeviri (Diyanet)")};
   auto* kutular = new QHBoxLayout;
@@ -175,6 +193,10 @@ AramaPaneli::AramaPaneli(std::function<std::shared_ptr<const TümMetinler>()> me
     MetinKutuları.append(kutu);
     kutular->addWidget(kutu);
   }
+  NotlarKutusu = new QCheckBox(QStringLiteral("Notlarım"), this);
+  NotlarKutusu->setAccessibleName(QStringLiteral("Notlarımda ara"));
+  NotlarKutusu->setChecked(seçili.contains(NotlarAnahtarı));
+  kutular->addWidget(NotlarKutusu);
   kutular->addStretch();
   düzen->addLayout(kutular);
   BiçimlerKutusu = new QCheckBox(QStringLiteral("Kelimenin bütün biçimleri"), this);
@@ -200,7 +222,7 @@ AramaPaneli::AramaPaneli(std::function<std::shared_ptr<const TümMetinler>()> me
   Bekleme->setInterval(Duraklama);
   connect(Bekleme, &QTimer::timeout, this, [this] { Ara(); });
   connect(AramaKutusu, &QLineEdit::textChanged, Bekleme, [this] { Bekleme->start(); });
-  for (QCheckBox* kutu : MetinKutuları + QList<QCheckBox*>{BiçimlerKutusu})
+  for (QCheckBox* kutu : MetinKutuları + QList<QCheckBox*>{NotlarKutusu, BiçimlerKutusu})
     connect(kutu, &QCheckBox::toggled, this, [this] {
       SeçimleriKaydet();
       Ara();
@@ -226,32 +248,62 @@ void AramaPaneli::SeçimleriKaydet() {
   QStringList seçili;
   for (int i = 0; i < MetinKutuları.size(); ++i)
     if (MetinKutuları[i]->isChecked()) seçili << QLatin1String(MetinAnahtarları[i]);
+  if (NotlarKutusu->isChecked()) seçili << NotlarAnahtarı;
   AyarıYaz(Ayar::OkumaAramaMetinleri, seçili.join(u','));
   AyarıYaz(Ayar::OkumaAramaBiçimleri, BiçimlerKutusu->isChecked() ? 1.0 : 0.0);
 }
 
-void AramaPaneli::Ara() {
+void AramaPaneli::Ara() { ara(false); }
+
+void AramaPaneli::NotlarıKoy(const QList<AyetNotu>& notlar) {
+  if (notlar == notlar_) return;
+  notlar_ = notlar;
+  // A search already shown in the notes is brought up to date; one yet to run reads them then.
+  if (NotlarKutusu->isChecked() && metinler_ && !Bekleme->isActive() &&
+      !AramaKutusu->text().trimmed().isEmpty())
+    ara(true);
+}
+
+void AramaPaneli::ara(bool seçimiKoru) {
   Bekleme->stop();
   const QString ifade = AramaKutusu->text();
   if (ifade.trimmed().isEmpty()) {
-    model_->Koy(metinler_, {}, ifade, true);
+    model_->Koy(metinler_, notlar_, {}, ifade, true);
     SayıEtiketi->clear();
     return;
   }
   if (const auto sorun = AramaİfadesiSorunu(ifade)) {
-    model_->Koy(metinler_, {}, ifade, true);
+    model_->Koy(metinler_, notlar_, {}, ifade, true);
     SayıEtiketi->setText(*sorun);
     return;
   }
   if (!metinler_) metinler_ = yükle_();
+  const QModelIndex şimdiki = SonuçListesi->currentIndex();
+  std::pair<int, int> şimdikiAyet{0, 0};
+  if (seçimiKoru && şimdiki.isValid()) {
+    const Bulgu& b = model_->Bulgular()[şimdiki.row()];
+    şimdikiAyet = {b.sure, b.ayet};
+  }
   QList<bool> seçili;
   for (QCheckBox* kutu : MetinKutuları) seçili << kutu->isChecked();
   const bool biçimler = BiçimlerKutusu->isChecked();
-  model_->Koy(metinler_, metinler_->Ara(ifade, seçili, biçimler), ifade, biçimler);
-  const qsizetype sayı = model_->Bulgular().size();
+  QList<Bulgu> bulgular = metinler_->Ara(ifade, seçili, biçimler);
+  if (NotlarKutusu->isChecked()) {
+    bulgular +=
+        NotlardaAra(notlar_, ifade, biçimler, metinler_->Sözlük(), metinler_->KaynakSayısı());
+    AyetBaşınaBir(bulgular);
+  }
+  model_->Koy(metinler_, notlar_, std::move(bulgular), ifade, biçimler);
+  const QList<Bulgu>& yeni = model_->Bulgular();
+  const qsizetype sayı = yeni.size();
   SayıEtiketi->setText(sayı ? QStringLiteral("%1 ayet bulundu").arg(sayı)
                             : QStringLiteral("Hiçbir ayet bulunamadı"));
-  if (sayı) SonuçListesi->setCurrentIndex(model_->index(0));
+  if (!sayı) return;
+  const auto yer = std::find_if(yeni.cbegin(), yeni.cend(), [&](const Bulgu& b) {
+    return std::pair(b.sure, b.ayet) == şimdikiAyet;
+  });
+  SonuçListesi->setCurrentIndex(
+      model_->index(yer == yeni.cend() ? 0 : static_cast<int>(yer - yeni.cbegin())));
 }
 
 void AramaPaneli::SatırıGöster(int satır) {

@@ -7,6 +7,7 @@
 #include "arama_paneli.h"
 #include "okuma_gorunumu.h"
 #include "okuma_penceresi.h"
+#include "okuyucu_denetcisi.h"
 
 void AramaPaneliniKur(OkumaPenceresi& p) {
   auto* panel = new AramaPaneli(
@@ -24,6 +25,10 @@ void AramaPaneliniKur(OkumaPenceresi& p) {
       p.Göster(sure, ayet);
   };
   panel->MetneDön = [&p] { p.Metin->setFocus(Qt::ShortcutFocusReason); };
+  if (OkuyucuDenetçisi* okuyucu = p.Okuyucu) {
+    panel->NotlarıKoy(okuyucu->Notlar());
+    okuyucu->NotlarOkundu = [panel, okuyucu] { panel->NotlarıKoy(okuyucu->Notlar()); };
+  }
   p.KurandaAraMenüsü =
       p.DüzenMenüsü->addAction(QStringLiteral("Kur'an'da &Ara"),
                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &p, [yuva, panel] {

@@ -65,7 +65,8 @@ OkuyucuDenetçisi::OkuyucuDenetçisi(OkumaPenceresi* pencere) : QObject(pencere)
 
 OkuyucuDeposu* OkuyucuDenetçisi::depo() const { return OrtakOkuyucuDeposu(); }
 
-bool OkuyucuDenetçisi::kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam) {
+bool OkuyucuDenetçisi::kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam,
+                              const std::function<void()>& yerinde) {
   OkuyucuDeposu* d = depo();
   if (!d) {
     MesajKutusuGöster(MesajSimgesi::Kritik,
@@ -79,7 +80,14 @@ bool OkuyucuDenetçisi::kaydet(const std::function<void(OkuyucuDeposu&)>& iş, i
     Yenile(kapsam);
     return false;
   }
-  Yenile(kapsam);
+  if (!yerinde) {
+    Yenile(kapsam);
+    return true;
+  }
+  // Thousands of marks are not read again for one.
+  yerinde();
+  işaretleriGüncelle();
+  hatmiGöster();
   return true;
 }
 
@@ -130,11 +138,11 @@ void OkuyucuDenetçisi::YerİminiDeğiştir() {
                       {},
                       false});
   if (!ad) return;
-  kaydet(
-      [&](OkuyucuDeposu& d) {
-        d.YerİmiEkle({sure, ayet, ad->trimmed(), QDateTime::currentDateTimeUtc()});
-      },
-      YerİmleriKapsamı);
+  // To the second, as the store keeps it.
+  const Yerİmi yeni{sure, ayet, ad->trimmed(),
+                    QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC)};
+  kaydet([&](OkuyucuDeposu& d) { d.YerİmiEkle(yeni); }, YerİmleriKapsamı,
+         [&] { KuranSırasınaKoy(yerİmleri_, yeni); });
 }
 
 void OkuyucuDenetçisi::NotuDüzenle() {
@@ -179,7 +187,8 @@ void OkuyucuDenetçisi::İşaretiSil(İşaretTürü tür, int sure, int ayet) {
     const auto eski = depo()->YerİmiBul(sure, ayet);
     if (!eski) return;
     silinen.yerİmi = *eski;
-    if (kaydet([&](OkuyucuDeposu& d) { d.YerİminiSil(sure, ayet); }, YerİmleriKapsamı))
+    if (kaydet([&](OkuyucuDeposu& d) { d.YerİminiSil(sure, ayet); }, YerİmleriKapsamı,
+               [&] { KuranSırasındanÇıkar(yerİmleri_, sure, ayet); }))
       silinenler_ << silinen;
   } else {
     const auto eski = depo()->NotBul(sure, ayet);
@@ -251,6 +260,7 @@ void OkuyucuDenetçisi::Yenile(int kapsam) {
     öğe->setEnabled(yazılır);
   işaretleriGüncelle();
   hatmiGöster();
+  if ((kapsam & NotlarKapsamı) && NotlarOkundu) NotlarOkundu();
 }
 
 void OkuyucuDenetçisi::işaretleriGüncelle() {

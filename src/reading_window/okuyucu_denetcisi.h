@@ -48,6 +48,9 @@ class OkuyucuDenetçisi : public QObject {
   enum Kapsam { YerİmleriKapsamı = 1, NotlarKapsamı = 2, HatimlerKapsamı = 4, HepsiKapsamı = 7 };
   // Reads the store again and redraws the marks, the panel and the status line.
   void Yenile(int kapsam = HepsiKapsamı);
+  const QList<AyetNotu>& Notlar() const { return notlar_; }
+  // Called after the notes were read again (the search panel looks in them).
+  std::function<void()> NotlarOkundu;
   // The unit shown and the verse at the top of its view.
   OkumaYeri ŞimdikiYer() const;
   // Writes the place when it changed since it was last written.
@@ -81,8 +84,10 @@ class OkuyucuDenetçisi : public QObject {
   void hatimMenüsünüKur();
   void işaretleriGüncelle();
   void hatmiGöster();
-  // Runs a change of the store; a failure is reported, and false returned.
-  bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam = HepsiKapsamı);
+  // Runs a change of the store; a failure is reported, and false returned.  What changed is read
+  // again, or, given yerinde, changed in the window's lists the way the store changed.
+  bool kaydet(const std::function<void(OkuyucuDeposu&)>& iş, int kapsam = HepsiKapsamı,
+              const std::function<void()>& yerinde = {});
   OkuyucuDeposu* depo() const;
   // The unit of the verse, 0 where the data has none.
   int birimNo(bool cüz, AyetYeri ayet);

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
 
 #include "ayet_isaretleri.h"
 #include "baglanti.h"
@@ -35,22 +37,45 @@ const QStringList& sureAdları() {
   return adlar;
 }
 
-QTreeWidgetItem* öğe(İşaretTürü tür, int sure, int ayet, const QString& ad, const QDateTime& t) {
+constexpr int TarihRolü = Qt::UserRole + 3;
+
+// A row of the list: a bookmark or a note.
+struct Satır {
+  İşaretTürü tür;
+  int sure;
+  int ayet;
+  QString ad;
+  QDateTime tarih;
+};
+
+// Quran order, a verse's bookmark before its note.
+std::tuple<int, int, int> anahtar(const Satır& s) {
+  return {s.sure, s.ayet, static_cast<int>(s.tür)};
+}
+std::tuple<int, int, int> anahtar(const QTreeWidgetItem* ö) {
+  return {ö->data(0, SureRolü).toInt(), ö->data(0, AyetRolü).toInt(), ö->data(0, TürRolü).toInt()};
+}
+
+bool aynı(const QTreeWidgetItem* ö, const Satır& s) {
+  return ö->text(1) == s.ad && ö->data(0, TarihRolü).toDateTime() == s.tarih;
+}
+
+void yaz(QTreeWidgetItem* ö, const Satır& s) {
   static const QLocale türkçe(QLocale::Turkish);
   static const QIcon simgeler[] = {YerİmiSimgesi(), NotSimgesi()};
-  const bool yerİmi = tür == İşaretTürü::Yerİmi;
-  auto* ö =
-      new QTreeWidgetItem({AyetAdı(sure, ayet), ad,
-                           türkçe.toString(t.toLocalTime(), QStringLiteral("d MMMM yyyy HH:mm"))});
+  const bool yerİmi = s.tür == İşaretTürü::Yerİmi;
+  ö->setText(0, AyetAdı(s.sure, s.ayet));
+  ö->setText(1, s.ad);
+  ö->setText(2, türkçe.toString(s.tarih.toLocalTime(), QStringLiteral("d MMMM yyyy HH:mm")));
   ö->setIcon(0, simgeler[yerİmi ? 0 : 1]);
   // A screen reader says which of the two a row is.
   ö->setData(
       0, Qt::AccessibleTextRole,
-      (yerİmi ? QStringLiteral("Yer imi: ") : QStringLiteral("Not: ")) + AyetAdı(sure, ayet));
-  ö->setData(0, TürRolü, static_cast<int>(tür));
-  ö->setData(0, SureRolü, sure);
-  ö->setData(0, AyetRolü, ayet);
-  return ö;
+      (yerİmi ? QStringLiteral("Yer imi: ") : QStringLiteral("Not: ")) + AyetAdı(s.sure, s.ayet));
+  ö->setData(0, TürRolü, static_cast<int>(s.tür));
+  ö->setData(0, SureRolü, s.sure);
+  ö->setData(0, AyetRolü, s.ayet);
+  ö->setData(0, TarihRolü, s.tarih);
 }
 
 }  // namespace
@@ -89,36 +114,41 @@ void OkuyucuPaneli::Doldur(const QList<Yerİmi>& yerİmleri, const QList<AyetNot
                            const QString& hatimDurumu) {
   HatimDurumu->setText(hatimDurumu);
   HatimDurumu->setVisible(!hatimDurumu.isEmpty());
-  const QTreeWidgetItem* seçili = Liste->currentItem();
-  const QVariantList seçim = seçili
-                                 ? QVariantList{seçili->data(0, TürRolü), seçili->data(0, SureRolü),
-                                                seçili->data(0, AyetRolü)}
-                                 : QVariantList{};
-  QList<QTreeWidgetItem*> öğeler;
-  öğeler.reserve(yerİmleri.size() + notlar.size());
-  // Both lists are in Quran order: merged, a verse's bookmark before its note.
-  qsizetype y = 0, n = 0;
-  while (y < yerİmleri.size() || n < notlar.size()) {
-    const bool yerİmiÖnce =
-        n >= notlar.size() ||
-        (y < yerİmleri.size() && std::pair(yerİmleri[y].sure, yerİmleri[y].ayet) <=
-                                     std::pair(notlar[n].sure, notlar[n].ayet));
-    if (yerİmiÖnce) {
-      const Yerİmi& i = yerİmleri[y++];
-      öğeler << öğe(İşaretTürü::Yerİmi, i.sure, i.ayet, i.ad, i.tarih);
-    } else {
-      const AyetNotu& i = notlar[n++];
-      öğeler << öğe(İşaretTürü::Not, i.sure, i.ayet, i.metin.section(u'\n', 0, 0), i.tarih);
+  QList<Satır> satırlar;
+  satırlar.reserve(yerİmleri.size() + notlar.size());
+  for (const Yerİmi& y : yerİmleri)
+    satırlar.append({İşaretTürü::Yerİmi, y.sure, y.ayet, y.ad, y.tarih});
+  for (const AyetNotu& n : notlar)
+    satırlar.append({İşaretTürü::Not, n.sure, n.ayet, n.metin.section(u'\n', 0, 0), n.tarih});
+  std::sort(satırlar.begin(), satırlar.end(),
+            [](const Satır& a, const Satır& b) { return anahtar(a) < anahtar(b); });
+  if (Liste->topLevelItemCount() == 0) {
+    QList<QTreeWidgetItem*> öğeler;
+    öğeler.reserve(satırlar.size());
+    for (const Satır& s : satırlar) {
+      öğeler << new QTreeWidgetItem;
+      yaz(öğeler.back(), s);
     }
+    Liste->addTopLevelItems(öğeler);
+    return;
   }
-  Liste->setUpdatesEnabled(false);
-  Liste->clear();
-  Liste->addTopLevelItems(öğeler);
-  for (QTreeWidgetItem* ö : öğeler)
-    if (!seçim.isEmpty() && ö->data(0, TürRolü) == seçim[0] && ö->data(0, SureRolü) == seçim[1] &&
-        ö->data(0, AyetRolü) == seçim[2])
-      Liste->setCurrentItem(ö);
-  Liste->setUpdatesEnabled(true);
+  // Both in the same order: the rows there are kept, and only what changed is touched, so that
+  // one mark more costs one row, not thousands.
+  int i = 0;
+  for (const Satır& s : satırlar) {
+    while (i < Liste->topLevelItemCount() && anahtar(Liste->topLevelItem(i)) < anahtar(s))
+      delete Liste->takeTopLevelItem(i);
+    QTreeWidgetItem* ö = Liste->topLevelItem(i);
+    if (!ö || anahtar(ö) != anahtar(s)) {
+      ö = new QTreeWidgetItem;
+      yaz(ö, s);
+      Liste->insertTopLevelItem(i, ö);
+    } else if (!aynı(ö, s)) {
+      yaz(ö, s);
+    }
+    ++i;
+  }
+  while (Liste->topLevelItemCount() > i) delete Liste->takeTopLevelItem(i);
 }
 
 bool OkuyucuPaneli::eventFilter(QObject* nesne, QEvent* olay) {

@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,6 +30,11 @@ std::optional<QString> metinDiyaloğu(QWidget* sahip, const MetinSorusu& soru) {
   auto* düğmeler = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &diyalog);
   QObject::connect(düğmeler, &QDialogButtonBox::accepted, &diyalog, &QDialog::accept);
   QObject::connect(düğmeler, &QDialogButtonBox::rejected, &diyalog, &QDialog::reject);
+  // Enter starts a new line in the box; Ctrl+Enter keeps the text, as in other note editors.
+  for (const QKeySequence& tuş :
+       {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+    QObject::connect(new QShortcut(tuş, &diyalog), &QShortcut::activated, &diyalog,
+                     &QDialog::accept);
   düzen->addWidget(etiket);
   düzen->addWidget(kutu);
   düzen->addWidget(düğmeler);

@@ -52,6 +52,46 @@ TEST(OkuyucuDeposu, YeniDepoSahibineÖzelWalKipindeVeKlasörüSahibine) {
   EXPECT_EQ(Pragma(yol, "PRAGMA user_version"), "2");
 }
 
+// The window keeps its list of bookmarks by the same change it asks of the store, without
+// reading the store again: after each change the list is the store's own, order included.
+TEST(OkuyucuDeposu, YerindeDeğişenListeDeponunOkuduğunaEşit) {
+  QTemporaryDir kök;
+  OkuyucuDeposu depo(kök.filePath(QStringLiteral("okuyucu.sqlite")));
+  QList<Yerİmi> liste;
+  struct Adım {
+    bool ekle;
+    int sure, ayet;
+    const char* ad;
+  };
+  // Into an empty list, before the first, after the last, between, on a verse already marked
+  // (replaced), the same verse number in another sura, and out again, the missing one too.
+  const Adım adımlar[] = {
+      {true, 18, 10, "a"}, {true, 2, 255, "b"}, {true, 114, 6, "c"}, {true, 18, 9, "d"},
+      {true, 18, 11, "e"}, {true, 18, 10, "f"}, {true, 3, 10, ""},   {false, 18, 10, ""},
+      {false, 1, 1, ""},   {false, 114, 6, ""}, {true, 1, 1, "g"},   {false, 2, 255, ""},
+  };
+  for (const Adım& a : adımlar) {
+    if (a.ekle) {
+      const Yerİmi y{a.sure, a.ayet, QString::fromUtf8(a.ad), Zaman.addSecs(liste.size())};
+      depo.YerİmiEkle(y);
+      KuranSırasınaKoy(liste, y);
+    } else {
+      depo.YerİminiSil(a.sure, a.ayet);
+      KuranSırasındanÇıkar(liste, a.sure, a.ayet);
+    }
+    ASSERT_EQ(liste, depo.YerİmleriniOku()) << a.sure << ":" << a.ayet << " " << a.ad;
+  }
+  EXPECT_EQ(liste.size(), 4);
+  // The same for notes.
+  QList<AyetNotu> notlar;
+  for (const auto& [sure, ayet] : {std::pair(5, 3), std::pair(2, 7), std::pair(5, 3)}) {
+    const AyetNotu n{sure, ayet, QStringLiteral("not %1").arg(notlar.size()), Zaman};
+    depo.NotuYaz(n);
+    KuranSırasınaKoy(notlar, n);
+    ASSERT_EQ(notlar, depo.NotlarıOku());
+  }
+}
+
 TEST(OkuyucuDeposu, YerİmleriNotlarVeYerKalıcıVeKuranSırasında) {
   QTemporaryDir kök;
   const QString yol = kök.filePath(QStringLiteral("okuyucu.sqlite"));

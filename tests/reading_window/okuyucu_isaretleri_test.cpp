@@ -2,11 +2,17 @@
 // hatim, the place kept, export and import, and the store's faults as the reader meets them.
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
@@ -22,6 +28,7 @@
 #include <functional>
 
 #include "aktarim_dosyasi.h"
+#include "arama_paneli.h"
 #include "ayet_isaretleri.h"
 #include "depo_acilisi.h"
 #include "okuma_ayarlari.h"
@@ -133,11 +140,26 @@ TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranS�
             (QStringList{QStringLiteral("Yer imi: Fatiha 1:1|"),
                          QStringLiteral("Yer imi: Bakara 2:255|Âyetü'l-Kürsî")}));
 
-  // Ctrl+D on a bookmarked verse removes it.
+  // Ctrl+D on a bookmarked verse removes it, from the open panel too.
   AnaPenceredeSeç(QStringLiteral("Fatiha"), 1);
   QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(Depodaki().yerİmleri.size(), 1);
   EXPECT_FALSE(O(p).İşaretler->Yerİmli().contains({1, 1}));
+  EXPECT_EQ(PanelSatırları(p), QStringList{QStringLiteral("Yer imi: Bakara 2:255|Âyetü'l-Kürsî")});
+  // The window changed its own list as it changed the store: reading the store again changes
+  // nothing the reader sees.
+  AnaPenceredeSeç(QStringLiteral("Fatiha"), 7);
+  metinler_ = {QStringLiteral("son")};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  const auto tarihli = [&] {
+    QStringList s = PanelSatırları(p);
+    for (int i = 0; i < s.size(); ++i) s[i] += u'|' + O(p).Panel->Liste->topLevelItem(i)->text(2);
+    return s;
+  };
+  const QStringList görülen = tarihli();
+  ASSERT_EQ(görülen.size(), 2);
+  O(p).Yenile();
+  EXPECT_EQ(tarihli(), görülen);
 }
 
 // A cüz shows several suras: the current sura's bookmark stands beside its own verse, not
@@ -183,6 +205,8 @@ TEST_F(OkuyucuİşaretleriTesti, PanelEnterGiderF2AdlandırırDeleteSilerCtrlZGe
   metinler_ = {QStringLiteral("Kalp")};
   QTest::keyClick(liste, Qt::Key_F2);
   EXPECT_EQ(Depodaki().yerİmleri.value(0).ad, QStringLiteral("Kalp"));
+  EXPECT_EQ(PanelSatırları(p), (QStringList{QStringLiteral("Not: Kehf 18:10|Kehf"),
+                                            QStringLiteral("Yer imi: Yasin 36:12|Kalp")}));
 
   liste->setCurrentItem(liste->topLevelItem(1));
   QTest::keyClick(liste, Qt::Key_Delete);
@@ -192,7 +216,10 @@ TEST_F(OkuyucuİşaretleriTesti, PanelEnterGiderF2AdlandırırDeleteSilerCtrlZGe
   EXPECT_TRUE(Depodaki().notlar.isEmpty());
   EXPECT_EQ(liste->topLevelItemCount(), 0);
   QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(PanelSatırları(p), QStringList{QStringLiteral("Not: Kehf 18:10|Kehf")});
   QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(PanelSatırları(p), (QStringList{QStringLiteral("Not: Kehf 18:10|Kehf"),
+                                            QStringLiteral("Yer imi: Yasin 36:12|Kalp")}));
   const OkuyucuVerisi geri = Depodaki();
   ASSERT_EQ(geri.yerİmleri.size(), 1);
   EXPECT_EQ(geri.yerİmleri[0].ad, QStringLiteral("Kalp"));
@@ -242,6 +269,165 @@ TEST_F(OkuyucuİşaretleriTesti, NotİşaretliİpucundaVeAçılıncaAyetinAltın
   metinler_ = {QString()};
   QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(Depodaki().notlar.isEmpty());
+}
+
+// The search panel looks in the reader's notes too ("Notlarım"): a verse whose note holds the
+// phrase is listed in Quran order and goes to its verse, and the list follows the notes as
+// they are written, without a new search.
+TEST_F(OkuyucuİşaretleriTesti, AramaPaneliNotlardaArarNotDeğişinceListeGüncellenir) {
+  OkumaPenceresi& p = Aç(QSize(1300, 800));
+  const auto notYaz = [&](const QString& sure, int ayet, const QString& metin) {
+    AnaPenceredeSeç(sure, ayet);
+    metinler_ = {metin};
+    QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  };
+  notYaz(QStringLiteral("Kehf"), 10, QStringLiteral("Mağara: ZÜMRÜDÜANKA gibi\nikinci satır"));
+  notYaz(QStringLiteral("Fatiha"), 2, QStringLiteral("hamd; zümrüdüanka"));
+  ASSERT_EQ(Depodaki().notlar.size(), 2);
+
+  QTest::keyClick(p.Metin, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+  AramaPaneli& panel = *p.AramaPaneliNesnesi;
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_TRUE(panel.NotlarKutusu->isChecked()) << "the notes are searched unless unchecked";
+  const auto ara = [&](const QString& ifade) {
+    panel.AramaKutusu->clear();
+    Yaz(panel.AramaKutusu, ifade);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel.Bekleme->isActive(); }, 5000));
+  };
+  const auto satırlar = [&] {
+    QStringList s;
+    for (const Bulgu& b : panel.Bulgular()) s << QStringLiteral("%1|%2").arg(b.sure).arg(b.ayet);
+    return s;
+  };
+  const auto satırMetni = [&](int i) {
+    return panel.SonuçListesi->model()->index(i, 0).data().toString();
+  };
+  ara(QStringLiteral("Zümrüdüanka"));
+  EXPECT_EQ(satırlar(), (QStringList{QStringLiteral("1|2"), QStringLiteral("18|10")}));
+  EXPECT_EQ(panel.SayıEtiketi->text(), QStringLiteral("2 ayet bulundu"));
+  EXPECT_EQ(satırMetni(1),
+            QStringLiteral("Kehf 18:10 (notum): Mağara: ZÜMRÜDÜANKA gibi ikinci satır"));
+  QDir().mkpath(QStringLiteral(SELVARAN_OKUYUCU_CIKTI));
+  EXPECT_TRUE(p.grab().save(QStringLiteral(SELVARAN_OKUYUCU_CIKTI "/arama-notlarda.png")));
+  QTest::keyClick(panel.AramaKutusu, Qt::Key_Down);
+  QTest::keyClick(panel.AramaKutusu, Qt::Key_Return);
+  EXPECT_EQ(p.Sure(), 18);
+  EXPECT_EQ(p.Ayet(), 10);
+
+  // The note of the verse shown changes: its row goes; a new note elsewhere comes, in its place.
+  metinler_ = {QStringLiteral("başka bir şey")};
+  QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(satırlar(), QStringList{QStringLiteral("1|2")});
+  notYaz(QStringLiteral("Bakara"), 255, QStringLiteral("Kürsî; zümrüdüanka yine"));
+  EXPECT_EQ(satırlar(), (QStringList{QStringLiteral("1|2"), QStringLiteral("2|255")}));
+  EXPECT_EQ(panel.SayıEtiketi->text(), QStringLiteral("2 ayet bulundu"));
+  // A note removed from the side panel goes from the list too.
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  QTreeWidget* liste = O(p).Panel->Liste;
+  for (int i = 0; i < liste->topLevelItemCount(); ++i)
+    if (liste->topLevelItem(i)->data(0, Qt::AccessibleTextRole).toString().contains("1:2"))
+      liste->setCurrentItem(liste->topLevelItem(i));
+  QTest::keyClick(liste, Qt::Key_Delete);
+  EXPECT_EQ(satırlar(), QStringList{QStringLiteral("2|255")});
+  QTest::keyClick(liste, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(satırlar(), (QStringList{QStringLiteral("1|2"), QStringLiteral("2|255")}));
+
+  // A verse its translation and its note both hold is listed once, with the translation's line.
+  ara(QStringLiteral("hamd"));
+  const QStringList ikisi = satırlar();
+  ASSERT_TRUE(ikisi.contains(QStringLiteral("1|2")));
+  EXPECT_FALSE(satırMetni(static_cast<int>(ikisi.indexOf(QStringLiteral("1|2"))))
+                   .contains(QStringLiteral("notum")));
+  panel.NotlarKutusu->click();
+  EXPECT_EQ(satırlar(), ikisi);
+
+  // Unchecked, the notes are not searched, and the choice is kept.
+  ara(QStringLiteral("zümrüdüanka"));
+  EXPECT_TRUE(panel.Bulgular().isEmpty());
+  EXPECT_EQ(panel.SayıEtiketi->text(), QStringLiteral("Hiçbir ayet bulunamadı"));
+  p.close();
+  OkumaPenceresi yeni;
+  EXPECT_FALSE(yeni.AramaPaneliNesnesi->NotlarKutusu->isChecked());
+}
+
+// The disk full while the window writes: a small memory file system lies over the store's
+// folder, in a mount namespace of this thread's own, and is filled up but for a few pages.
+// Bookmarks are added by keys until one cannot be stored: it is said, nothing stored before is
+// lost, the window goes on; once there is room the next one is stored.
+TEST_F(OkuyucuİşaretleriTesti, DiskDolarkenEklenenSöylenirÖncekilerKalırYerAçılıncaYazılır) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+  const QByteArray klasör = QFile::encodeName(QFileInfo(Yol()).path());
+  ASSERT_EQ(::unshare(CLONE_NEWNS), 0);
+  ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0);
+  ASSERT_EQ(::mount("tmpfs", klasör.constData(), "tmpfs", 0, "size=2m,mode=0700"), 0);
+  // Gone with the store's last handle; the namespace itself is this thread's alone.
+  const std::unique_ptr<const char, void (*)(const char*)> söküm(
+      klasör.constData(), [](const char* k) { ::umount2(k, MNT_DETACH); });
+
+  OkumaPenceresi& p = Aç();
+  const auto ekle = [&](int ayet) {
+    AnaPenceredeSeç(QStringLiteral("Bakara"), ayet);
+    metinler_ = {QStringLiteral("ad %1").arg(ayet)};
+    const std::size_t önce = mesajlar_.size();
+    QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+    return mesajlar_.size() == önce;
+  };
+  QSet<int> saklanan;
+  for (int ayet : {1, 2})
+    if (ekle(ayet)) saklanan.insert(ayet);
+  ASSERT_EQ(saklanan, (QSet<int>{1, 2}));
+
+  const QString dolgu = QFileInfo(Yol()).path() + QStringLiteral("/.dolgu");
+  {
+    QFile f(dolgu);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (f.write(QByteArray(4096, 'd')) == 4096) {
+    }
+    ASSERT_TRUE(f.resize(f.size() - 16 * 4096));
+  }
+  int reddedilen = 0;
+  for (int ayet = 3; ayet < 200 && !reddedilen; ++ayet) {
+    if (ekle(ayet))
+      saklanan.insert(ayet);
+    else
+      reddedilen = ayet;
+  }
+  ASSERT_NE(reddedilen, 0) << "the disk never filled";
+  ASSERT_EQ(mesajlar_.size(), 1u);
+  EXPECT_EQ(mesajlar_[0].simge, MesajSimgesi::Kritik);
+  EXPECT_EQ(mesajlar_[0].metin, QStringLiteral("Değişiklik kaydedilemedi: diskte yer kalmadı. "
+                                               "Daha önce kaydedilenler yerinde duruyor."));
+  const auto depodakiAyetler = [&] {
+    QSet<int> ayetler;
+    for (const Yerİmi& y : Depodaki().yerİmleri) {
+      EXPECT_EQ(y.ad, QStringLiteral("ad %1").arg(y.ayet));
+      ayetler.insert(y.ayet);
+    }
+    return ayetler;
+  };
+  // Bakara's verses the window marks.
+  const auto gösterilen = [&] {
+    QSet<int> ayetler;
+    for (const AyetYeri& y : O(p).İşaretler->Yerİmli())
+      if (y.sure == 2) ayetler.insert(y.ayet);
+    return ayetler;
+  };
+  EXPECT_EQ(depodakiAyetler(), saklanan);
+  EXPECT_EQ(gösterilen(), saklanan) << "the window shows what is stored";
+  // A note cannot be stored either, and is said the same way.
+  metinler_ = {QStringLiteral("sığmayan not")};
+  QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(mesajlar_.size(), 2u);
+  EXPECT_EQ(mesajlar_[1].metin, mesajlar_[0].metin);
+  EXPECT_TRUE(Depodaki().notlar.isEmpty());
+
+  // Room again: the window goes on and stores the next one.
+  ASSERT_TRUE(QFile::remove(dolgu));
+  EXPECT_TRUE(ekle(reddedilen));
+  saklanan.insert(reddedilen);
+  EXPECT_EQ(depodakiAyetler(), saklanan);
+  EXPECT_EQ(gösterilen(), saklanan);
+  EXPECT_EQ(mesajlar_.size(), 2u);
 }
 
 TEST_F(OkuyucuİşaretleriTesti, HatimİlerlemesiDurumSatırındaCtrlRSayfaİşaretlerGeçmişHatimler) {
