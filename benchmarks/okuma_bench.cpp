@@ -108,6 +108,7 @@ void arapçalıAçılışıÖlç(benchmark::State& durum) {
 }
 
 // A longer sura must not open slower in proportion: Bakara's 286 verses beside Kevser's three.
+// Bakara's window finishes its document before Kevser's opens, not during it.
 void uzunSureAçılışınıÖlç(benchmark::State& durum) {
   hazırlan();
   std::unique_ptr<OkumaPenceresi> uzun;
@@ -118,7 +119,8 @@ void uzunSureAçılışınıÖlç(benchmark::State& durum) {
       [&] {
         uzun.reset();
         kısa.reset();
-      });
+      },
+      [&] { uzun->BelgeyiTamamla(); });
 }
 
 // The Arabic text as bare justified right-to-left paragraphs, a page each, as the Mushaf view

@@ -255,6 +255,8 @@ OkumaBelgesi OkumaBelgesiKurucusu::Başlat() {
 bool OkumaBelgesiKurucusu::Bitti() const { return sure_ >= birim_.sureler.size(); }
 
 void OkumaBelgesiKurucusu::Ekle(OkumaBelgesi& belge, int ayetSayısı) {
+  // One change for the layout of a shown document, not one for every insertion.
+  imleç_.beginEditBlock();
   int eklenen = 0;
   // A verse shown with its group takes its place from a later one: a piece ends after that.
   while (!Bitti() && (eklenen < ayetSayısı ||
@@ -273,6 +275,7 @@ void OkumaBelgesiKurucusu::Ekle(OkumaBelgesi& belge, int ayetSayısı) {
       ayet_ = 0;
     }
   }
+  imleç_.endEditBlock();
   GruptakiAyetleriYerleştir(belge.ayetler);
 }
 

@@ -94,7 +94,7 @@ void OkumaPenceresi::BelgeyiKur(int ayet) {
   Metin->BelgeyiGöster(yeni.belge.get());
   belge_ = std::move(yeni);  // the old document goes only once the view has let it go
   if (!kurucu->Bitti()) kurucu_ = std::move(kurucu);
-  AşağıyaKadarKur(2.0 * Metin->viewport()->height());
+  AşağıyaKadarKur(Metin->viewport()->height());
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();

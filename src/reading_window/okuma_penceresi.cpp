@@ -84,7 +84,7 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   // The rest of the document is built on the idle loop once the first screen is painted.
   parçaZamanlayıcısı_ = new QTimer(this);
   parçaZamanlayıcısı_->setInterval(0);
-  connect(parçaZamanlayıcısı_, &QTimer::timeout, this, [this] { ParçaEkle(2 * ParçaAyeti); });
+  connect(parçaZamanlayıcısı_, &QTimer::timeout, this, [this] { ParçaEkle(ParçaAyeti); });
   düzen->addWidget(Metin, 1);
   BulÇubuğunuKur();
   düzen->addWidget(BulÇubuğu);
