@@ -154,7 +154,11 @@ void OkumaGörünümü::SütunuSığdır(QTextDocument* belge) {
 }
 
 void OkumaGörünümü::BelgeyiGöster(QTextDocument* belge) {
-  if (belge) SütunuSığdır(belge);
+  if (belge) {
+    SütunuSığdır(belge);
+    // A document without a page is laid out unwrapped as far as it is looked at, when shown.
+    belge->setPageSize(QSizeF(viewport()->width(), -1));
+  }
   setDocument(belge);
   setCursorWidth(0);  // a document's own, and no caret until the reader selects
 }
