@@ -7,14 +7,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include "ayet_isaretleri.h"
 #include "okuma_duzenegi.h"
 #include "okuma_gorunumu.h"
 #include "okuma_gruplari.h"
+#include "okuyucu_denetcisi.h"
+#include "okuyucu_sorulari.h"
+#include "ortak_depo.h"
 
 namespace {
 
@@ -165,6 +173,51 @@ TEST_F(OkumaParçalıBelge, YarımBelgedeSayfaAşağıBirimiGeçmezTümünüSeç
   const QString kopya = QApplication::clipboard()->text();
   EXPECT_TRUE(kopya.contains(PaketMetinleri(1)[3][1])) << "from the first verse";
   EXPECT_TRUE(kopya.endsWith(PaketMetinleri(2)[3][200])) << "to the last";
+}
+
+// With the reader's store in a folder of its own, and the note dialog answered.
+class OkumaParçalıBelgeNotlu : public OkumaDüzeneği {
+ protected:
+  void SetUp() override {
+    OkumaDüzeneği::SetUp();
+    const QString yol = ev_.filePath(QStringLiteral("okuyucu.sqlite"));
+    OrtakDepoYolunuDeğiştir(yol);
+    eskiMetin_ = MetinYanıtınıDeğiştir(
+        [](QWidget*, const MetinSorusu&) { return std::optional<QString>(QStringLiteral("Not")); });
+  }
+  void TearDown() override {
+    OkumaDüzeneği::TearDown();
+    MetinYanıtınıDeğiştir(eskiMetin_);
+    OrtakDepoYolunuDeğiştir({});
+  }
+
+  QTemporaryDir ev_;
+  MetinYanıtı eskiMetin_;
+};
+
+// The room under the verse's last paragraph that an opened note is drawn in.
+double NotunYeri(const OkumaPenceresi& p, int ayet) {
+  const int sıra = AyetSırası(p.Belge().ayetler, ayet);
+  if (sıra < 0) return -1;
+  return p.Belge().belge->findBlock(p.Belge().ayetler[sıra].bitiş - 1).blockFormat().bottomMargin();
+}
+
+TEST_F(OkumaParçalıBelgeNotlu, SonradanKurulanAyetinAçıkNotuYeriniBulur) {
+  OkumaPenceresi& p = Aç();
+  AnaPenceredeSeç("Bakara", 250);
+  QTest::keyClick(p.Metin, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+  p.Okuyucu->NotuAçKapat();
+  ASSERT_TRUE(p.Okuyucu->İşaretler->AçıkNotlar().contains(250));
+  const double yer = NotunYeri(p, 250);
+  EXPECT_GT(yer, p.Metin->fontMetrics().height());
+  // Built again at the top (a zoom step): verse 250 comes later, on the idle loop.
+  AnaPenceredeSeç("Bakara", 1);
+  p.Yakınlaştır(1);
+  ASSERT_FALSE(p.BelgeTamam());
+  EXPECT_LT(NotunYeri(p, 250), 0) << "not built yet";
+  ASSERT_TRUE(BelgeninTamamınıBekle(p));
+  EXPECT_GT(NotunYeri(p, 250), yer) << "its room, at the larger size";
+  EXPECT_EQ(NotunYeri(p, 249), 0);
 }
 
 }  // namespace
