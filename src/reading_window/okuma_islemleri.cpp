@@ -85,7 +85,7 @@ void OkumaPenceresi::BelgeyiKur(int ayet) {
   // Built before it is shown, the verses are laid out once, when first looked at.
   if (ayet < 0) ayet = ayet_;
   do kurucu->Ekle(yeni, ParçaAyeti);
-  while (!kurucu->Bitti() && AyetSırası(yeni.ayetler, sure_, ayet) < 0);
+  while (!kurucu->Bitti() && ayet > 0 && AyetSırası(yeni.ayetler, sure_, ayet) < 0);
   // The marks hold cursors into the old document: they go before it does.
   Metin->setExtraSelections({});
   Metin->İşaretiKoy({}, {});
