@@ -229,7 +229,7 @@ OkumaBelgesiKurucusu::OkumaBelgesiKurucusu(OkunanBirim birim, BelgeBiçimi biçi
 OkumaBelgesi OkumaBelgesiKurucusu::Başlat() {
   if (biçim_.mushaf) {
     // Its paragraphs are whole pages: built at once.
-    sure_ = static_cast<int>(birim_.sureler.size());
+    sure_ = birim_.sureler.size();
     return MushafBelgesiKur(birim_, biçim_);
   }
   OkumaBelgesi sonuç = BoşOkumaBelgesi(biçim_);
