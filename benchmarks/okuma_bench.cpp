@@ -60,6 +60,7 @@ void açılışıÖlç(benchmark::State& durum) {
     gösterilinceyeKadar(*pencere);
   };
   aç();
+  pencere->BelgeyiTamamla();  // the floor holds the whole sura
   if (pencere->Belge().ayetler.size() != 286 ||
       pencere->Belge().ayetler[0].metinler.front().tür == MetinTürü::Arapça) {
     durum.SkipWithError("the reading window does not hold Bakara's translations alone");
@@ -91,6 +92,7 @@ void arapçalıAçılışıÖlç(benchmark::State& durum) {
   std::unique_ptr<OkumaPenceresi> pencere;
   const auto aç = [&] { arapçaylaAç(pencere, Bakara); };
   aç();
+  pencere->BelgeyiTamamla();
   if (pencere->Belge().ayetler.size() != 286 ||
       pencere->Belge().ayetler[0].metinler.front().tür != MetinTürü::Arapça) {
     durum.SkipWithError("the reading window does not hold Bakara with its Arabic text");
@@ -106,6 +108,7 @@ void arapçalıAçılışıÖlç(benchmark::State& durum) {
 }
 
 // A longer sura must not open slower in proportion: Bakara's 286 verses beside Kevser's three.
+// Bakara's window finishes its document before Kevser's opens, not during it.
 void uzunSureAçılışınıÖlç(benchmark::State& durum) {
   hazırlan();
   std::unique_ptr<OkumaPenceresi> uzun;
@@ -116,7 +119,8 @@ void uzunSureAçılışınıÖlç(benchmark::State& durum) {
       [&] {
         uzun.reset();
         kısa.reset();
-      });
+      },
+      [&] { uzun->BelgeyiTamamla(); });
 }
 
 // The Arabic text as bare justified right-to-left paragraphs, a page each, as the Mushaf view
@@ -212,6 +216,7 @@ void ayetAtlamasınıÖlç(benchmark::State& durum) {
 void yakınlaştırmayıÖlç(benchmark::State& durum) {
   OkumaPenceresi& p = açıkPencere();
   p.Göster(Bakara, 1);
+  p.BelgeyiTamamla();
   const QString metin = p.Belge().belge->toPlainText();
   const double genişlik = p.Metin->viewport()->width();
   int yön = 1;
@@ -231,6 +236,7 @@ void yakınlaştırmayıÖlç(benchmark::State& durum) {
 void temaDeğişiminiÖlç(benchmark::State& durum) {
   OkumaPenceresi& p = açıkPencere();
   p.Göster(Bakara, 1);
+  p.BelgeyiTamamla();
   const QString metin = p.Belge().belge->toPlainText();
   const double genişlik = p.Metin->viewport()->width();
   bool gece = false;

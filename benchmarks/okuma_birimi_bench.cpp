@@ -64,6 +64,7 @@ void cüzAçılışınıÖlç(benchmark::State& durum, int cüz) {
     gösterilinceyeKadar(*pencere);
   };
   aç();
+  pencere->BelgeyiTamamla();
   if (pencere->Birimİçeriği().birim != Birim::Cüz || pencere->Birimİçeriği().no != cüz) {
     durum.SkipWithError("the reading window does not show the cüz");
     return;

@@ -11,7 +11,7 @@ double saniye(Saat::duration süre) { return std::chrono::duration<double>(süre
 
 void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
                 const std::function<void()>& taban, ZamanHedefi hedef,
-                const std::function<void()>& hazırla) {
+                const std::function<void()>& hazırla, const std::function<void()>& arada) {
   std::vector<double> figürler;
   std::vector<double> tabanlar;
   for (auto _ : durum) {
@@ -19,11 +19,13 @@ void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
     const auto t0 = Saat::now();
     figür();
     const auto t1 = Saat::now();
-    taban();
+    if (arada) arada();
     const auto t2 = Saat::now();
+    taban();
+    const auto t3 = Saat::now();
     durum.SetIterationTime(saniye(t1 - t0));
     figürler.push_back(saniye(t1 - t0));
-    tabanlar.push_back(saniye(t2 - t1));
+    tabanlar.push_back(saniye(t3 - t2));
   }
   ZamanSayaçlarınıYaz(durum, Ortanca(figürler), Ortanca(tabanlar), hedef);
 }

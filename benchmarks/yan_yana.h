@@ -10,10 +10,12 @@
 
 #include "oran_tablosu.h"
 
-// hazırla, when given, runs untimed before each figure (to undo what the last one did).
+// hazırla, when given, runs untimed before each figure (to undo what the last one did), and
+// arada between the figure and its floor (to finish what the figure left to do later, which
+// would otherwise fall into the floor's time).
 void YanYanaÖlç(benchmark::State& durum, const std::function<void()>& figür,
                 const std::function<void()>& taban, ZamanHedefi hedef,
-                const std::function<void()>& hazırla = {});
+                const std::function<void()>& hazırla = {}, const std::function<void()>& arada = {});
 
 // Registers a side-by-side benchmark with manual time, reported in microseconds.
 benchmark::internal::Benchmark* YanYanaKaydet(const char* ad,

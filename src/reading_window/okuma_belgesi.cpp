@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <cmath>
+#include <limits>
 
 #include "acik_tenvin.h"
 #include "arapca_katlama.h"
@@ -216,49 +217,83 @@ OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim
 }
 
 OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim) {
-  if (biçim.mushaf) return MushafBelgesiKur(birim, biçim);
-  OkumaBelgesi sonuç = BoşOkumaBelgesi(biçim);
+  OkumaBelgesiKurucusu kurucu(birim, biçim);
+  OkumaBelgesi sonuç = kurucu.Başlat();
+  kurucu.Ekle(sonuç, std::numeric_limits<int>::max());
+  return sonuç;
+}
+
+OkumaBelgesiKurucusu::OkumaBelgesiKurucusu(OkunanBirim birim, BelgeBiçimi biçim)
+    : birim_(std::move(birim)), biçim_(std::move(biçim)) {}
+
+OkumaBelgesi OkumaBelgesiKurucusu::Başlat() {
+  if (biçim_.mushaf) {
+    // Its paragraphs are whole pages: built at once.
+    sure_ = birim_.sureler.size();
+    return MushafBelgesiKur(birim_, biçim_);
+  }
+  OkumaBelgesi sonuç = BoşOkumaBelgesi(biçim_);
   QTextDocument& belge = *sonuç.belge;
   // A translation's wrapped lines start where the number ends on the first: as far as a
   // three-digit number reaches.
   belge.setIndentWidth(
-      std::round(QFontMetricsF(Yazı(biçim, true).font()).horizontalAdvance(u"000. "_s)));
+      std::round(QFontMetricsF(Yazı(biçim_, true).font()).horizontalAdvance(u"000. "_s)));
 
-  QTextCursor imleç(&belge);
-  bool ilkBlok = true;
-  if (biçim.birimBaşlığı && birim.birim != Birim::Sure) {
+  imleç_ = QTextCursor(&belge);
+  if (biçim_.birimBaşlığı && birim_.birim != Birim::Sure) {
     QTextBlockFormat ortalı;
     ortalı.setAlignment(Qt::AlignHCenter);
-    imleç.setBlockFormat(ortalı);
-    imleç.insertText(BirimBaskıBaşlığı(birim.birim, birim.no),
-                     Yazı(biçim, true, BaşlıkOranı * 1.2));
-    ilkBlok = false;
+    imleç_.setBlockFormat(ortalı);
+    imleç_.insertText(BirimBaskıBaşlığı(birim_.birim, birim_.no),
+                      Yazı(biçim_, true, BaşlıkOranı * 1.2));
+    ilkBlok_ = false;
   }
-  QList<İçSınır> sınırlar;
-  if (biçim.yerler) sınırlar = İçSınırlar(birim, *biçim.yerler);
-  for (const OkumaSuresi& sure : birim.sureler) {
-    if (birim.birim == Birim::Sure || SureBaşlıyor(sure)) {
-      SureBaşlığıEkle(imleç, sure, biçim, ilkBlok);
-      ilkBlok = false;
-    }
-    for (const OkumaAyeti& ayet : sure.ayetler) {
-      const AyetYeri yer{sure.bilgi.no, ayet.no};
-      if (!sınırlar.isEmpty() && sınırlar.first().ayet == yer) {
-        SınırEkle(imleç, sınırlar.first().yazı, biçim);
-        sınırlar.removeFirst();
-      }
-      if (ayet.metinler.isEmpty() && !ayet.gruptakiler.isEmpty()) {
-        sonuç.ayetler.append({ayet.no, -1, -1, {}, sure.bilgi.no});  // shown with its group
-        continue;
-      }
-      const bool secde = biçim.yerler && biçim.yerler->SecdeMi(yer);
-      sonuç.ayetler.append(
-          AyetEkle(imleç, sure.bilgi.no, ayet, biçim, secde, ilkBlok, sonuç.arapçaVurgular));
-      ilkBlok = false;
-    }
-  }
-  GruptakiAyetleriYerleştir(sonuç.ayetler);
+  if (biçim_.yerler) sınırlar_ = İçSınırlar(birim_, *biçim_.yerler);
   return sonuç;
+}
+
+bool OkumaBelgesiKurucusu::Bitti() const { return sure_ >= birim_.sureler.size(); }
+
+void OkumaBelgesiKurucusu::Ekle(OkumaBelgesi& belge, int ayetSayısı) {
+  // One change for the layout of a shown document, not one for every insertion.
+  imleç_.beginEditBlock();
+  int eklenen = 0;
+  // A verse shown with its group takes its place from a later one: a piece ends after that.
+  while (!Bitti() && (eklenen < ayetSayısı ||
+                      (!belge.ayetler.isEmpty() && belge.ayetler.constLast().başlangıç < 0))) {
+    const OkumaSuresi& sure = birim_.sureler[sure_];
+    if (ayet_ == 0 && (birim_.birim == Birim::Sure || SureBaşlıyor(sure))) {
+      SureBaşlığıEkle(imleç_, sure, biçim_, ilkBlok_);
+      ilkBlok_ = false;
+    }
+    if (ayet_ < sure.ayetler.size()) {
+      AyetiEkle(belge, sure, sure.ayetler[ayet_]);
+      ++eklenen;
+    }
+    if (++ayet_ >= sure.ayetler.size()) {
+      ++sure_;
+      ayet_ = 0;
+    }
+  }
+  imleç_.endEditBlock();
+  GruptakiAyetleriYerleştir(belge.ayetler);
+}
+
+void OkumaBelgesiKurucusu::AyetiEkle(OkumaBelgesi& belge, const OkumaSuresi& sure,
+                                     const OkumaAyeti& ayet) {
+  const AyetYeri yer{sure.bilgi.no, ayet.no};
+  if (!sınırlar_.isEmpty() && sınırlar_.first().ayet == yer) {
+    SınırEkle(imleç_, sınırlar_.first().yazı, biçim_);
+    sınırlar_.removeFirst();
+  }
+  if (ayet.metinler.isEmpty() && !ayet.gruptakiler.isEmpty()) {
+    belge.ayetler.append({ayet.no, -1, -1, {}, sure.bilgi.no});  // shown with its group
+    return;
+  }
+  const bool secde = biçim_.yerler && biçim_.yerler->SecdeMi(yer);
+  belge.ayetler.append(
+      AyetEkle(imleç_, sure.bilgi.no, ayet, biçim_, secde, ilkBlok_, belge.arapçaVurgular));
+  ilkBlok_ = false;
 }
 
 OkumaBelgesi BoşOkumaBelgesi(const BelgeBiçimi& biçim) {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QTextCursor>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,33 @@ struct OkumaBelgesi {
 OkumaBelgesi OkumaBelgesiKur(const OkumaSuresi& sure, const BelgeBiçimi& biçim);
 // A unit's suras one after the other, each sura's heading where it begins inside the unit.
 OkumaBelgesi OkumaBelgesiKur(const OkunanBirim& birim, const BelgeBiçimi& biçim);
+// The document built a few verses at a time, so that a view shows its first screen without
+// waiting for the rest of the unit.  Built to the end, it is the document OkumaBelgesiKur
+// gives.
+class OkumaBelgesiKurucusu {
+ public:
+  OkumaBelgesiKurucusu(OkunanBirim birim, BelgeBiçimi biçim);
+
+  // The document with the unit's heading, no verse yet (the Mushaf view's whole).  Ekle goes on
+  // with this document only.
+  OkumaBelgesi Başlat();
+  // Appends the next verses, at least ayetSayısı of them while any are left; a group's verses
+  // stay in one piece.
+  void Ekle(OkumaBelgesi& belge, int ayetSayısı);
+  bool Bitti() const;
+
+ private:
+  void AyetiEkle(OkumaBelgesi& belge, const OkumaSuresi& sure, const OkumaAyeti& ayet);
+
+  OkunanBirim birim_;
+  BelgeBiçimi biçim_;
+  QTextCursor imleç_;
+  QList<İçSınır> sınırlar_;
+  qsizetype sure_ = 0;  // the next verse: index into birim_.sureler and its ayetler
+  qsizetype ayet_ = 0;
+  bool ilkBlok_ = true;
+};
+
 // An empty document in the reading font and size, for a view to fill.
 OkumaBelgesi BoşOkumaBelgesi(const BelgeBiçimi& biçim);
 

@@ -80,10 +80,12 @@ void OkumaGörünümü::paintEvent(QPaintEvent* olay) {
     kalem.fillRect(alan, işaretRengi_);
   }
   QTextEdit::paintEvent(olay);
+  if (boyandı) boyandı();
 }
 
 void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {
   QScrollBar* çubuk = verticalScrollBar();
+  if (olay->key() == Qt::Key_End && tamamla) tamamla();
   if (olay->modifiers() == Qt::NoModifier || olay->modifiers() == Qt::KeypadModifier) {
     switch (olay->key()) {
       case Qt::Key_Up:
@@ -94,6 +96,11 @@ void OkumaGörünümü::keyPressEvent(QKeyEvent* olay) {
         çubuk->triggerAction(QAbstractSlider::SliderPageStepSub);
         return;
       case Qt::Key_PageDown:
+        if (çubuk->value() >= çubuk->maximum() && tamamla) {
+          tamamla();
+          AşağısınıHazırla(cursorForPosition({0, viewport()->height()}).position(),
+                           çubuk->value() + 2.0 * viewport()->height());
+        }
         if (çubuk->value() >= çubuk->maximum() && sonrakiBirim)
           sonrakiBirim();
         else
@@ -147,7 +154,11 @@ void OkumaGörünümü::SütunuSığdır(QTextDocument* belge) {
 }
 
 void OkumaGörünümü::BelgeyiGöster(QTextDocument* belge) {
-  if (belge) SütunuSığdır(belge);
+  if (belge) {
+    SütunuSığdır(belge);
+    // A document without a page is laid out unwrapped as far as it is looked at, when shown.
+    belge->setPageSize(QSizeF(viewport()->width(), -1));
+  }
   setDocument(belge);
   setCursorWidth(0);  // a document's own, and no caret until the reader selects
 }
@@ -173,8 +184,13 @@ void OkumaGörünümü::AşağısınıHazırla(int konum, double alt) {
 }
 
 void OkumaGörünümü::resizeEvent(QResizeEvent* olay) {
+  // A new margin on a document with a page lays all of it out at once.  Without one, the view
+  // gives it its page again at the new width and lays it out lazily, as far as is shown.
+  if (olay->oldSize().width() != olay->size().width()) {
+    document()->setPageSize(QSizeF(0, 0));
+    SütunuSığdır();
+  }
   QTextEdit::resizeEvent(olay);
-  SütunuSığdır();
 }
 
 QMimeData* OkumaGörünümü::createMimeDataFromSelection() const {

@@ -16,6 +16,8 @@ class OkumaGörünümü : public QTextEdit {
   std::function<void(int yön)> ayetAdımı;       // +1 next verse, -1 previous
   std::function<void(int konum)> konumSeçildi;  // a click without a selection
   std::function<void()> sonrakiBirim;           // Page Down with the end already in view
+  std::function<void()> tamamla;                // the document's end is needed
+  std::function<void()> boyandı;                // after each painting of the text
 
   // Keeps the text in a column of readable width, centred on a wide window.  A new document is
   // given its column before it is shown, so that it is laid out once, and lazily: only as far as

@@ -14,6 +14,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
+#include <limits>
 
 #include "acik_tenvin.h"
 #include "goruntu_ayarlari.h"
@@ -67,7 +69,7 @@ double OkumaPenceresi::Punto() const {
 
 void OkumaPenceresi::Başlığıİşle() { setWindowTitle(BirimPencereBaşlığı(birim_)); }
 
-void OkumaPenceresi::BelgeyiKur() {
+void OkumaPenceresi::BelgeyiKur(int ayet) {
   const QString yazıTipi =
       GörüntüAyarları.YazıTipiAdı.isEmpty() ? font().family() : GörüntüAyarları.YazıTipiAdı;
   BelgeBiçimi biçim{yazıTipi, Punto(), vurgu_};
@@ -76,7 +78,14 @@ void OkumaPenceresi::BelgeyiKur() {
   biçim.çeviriAdları = true;
   biçim.yerler = &yerler_;
   biçim.mushaf = mushaf_;
-  OkumaBelgesi yeni = OkumaBelgesiKur(birim_, biçim);
+  kurucu_.reset();
+  parçaZamanlayıcısı_->stop();
+  auto kurucu = std::make_unique<OkumaBelgesiKurucusu>(birim_, biçim);
+  OkumaBelgesi yeni = kurucu->Başlat();
+  // Built before it is shown, the verses are laid out once, when first looked at.
+  if (ayet < 0) ayet = ayet_;
+  do kurucu->Ekle(yeni, ParçaAyeti);
+  while (!kurucu->Bitti() && ayet > 0 && AyetSırası(yeni.ayetler, sure_, ayet) < 0);
   // The marks hold cursors into the old document: they go before it does.
   Metin->setExtraSelections({});
   Metin->İşaretiKoy({}, {});
@@ -84,11 +93,39 @@ void OkumaPenceresi::BelgeyiKur() {
   şimdikiBulunan_ = -1;
   Metin->BelgeyiGöster(yeni.belge.get());
   belge_ = std::move(yeni);  // the old document goes only once the view has let it go
+  if (!kurucu->Bitti()) kurucu_ = std::move(kurucu);
+  AşağıyaKadarKur(Metin->viewport()->height());
   Başlığıİşle();
   if (BulÇubuğu->isVisible()) Bul(BulKutusu->text());
   İşaretleriÇiz();
   KonumuGüncelle();
   if (BelgeDeğişti) BelgeDeğişti();
+}
+
+bool OkumaPenceresi::BelgeTamam() const { return !kurucu_; }
+
+void OkumaPenceresi::ParçaEkle(int ayetSayısı) {
+  if (!kurucu_) return;
+  const qsizetype vurgular = belge_.arapçaVurgular.size();
+  kurucu_->Ekle(belge_, ayetSayısı);
+  if (belge_.arapçaVurgular.size() != vurgular) İşaretleriÇiz();
+  if (!kurucu_->Bitti()) return;
+  kurucu_.reset();
+  parçaZamanlayıcısı_->stop();
+  // What is drawn under the verses finds its own now.
+  if (BelgeDeğişti) BelgeDeğişti();
+}
+
+void OkumaPenceresi::BelgeyiTamamla() { ParçaEkle(std::numeric_limits<int>::max()); }
+
+void OkumaPenceresi::AyeteKadarKur(int sure, int ayet) {
+  while (kurucu_ && AyetSırası(belge_.ayetler, sure, ayet) < 0) ParçaEkle(ParçaAyeti);
+}
+
+void OkumaPenceresi::AşağıyaKadarKur(double alt) {
+  const QTextDocument& belge = *belge_.belge;
+  while (kurucu_ && belge.documentLayout()->blockBoundingRect(belge.lastBlock()).bottom() < alt)
+    ParçaEkle(ParçaAyeti);
 }
 
 void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgusu>& vurgu) {
@@ -99,7 +136,7 @@ void OkumaPenceresi::Göster(int sure, int ayet, const std::optional<AramaVurgus
   if (başkaBirim) İçeriğiOku(sure, ayet);
   if (başkaBirim || vurgu != vurgu_) {
     vurgu_ = vurgu;
-    BelgeyiKur();
+    BelgeyiKur(ayet);
   }
   // A verse the reader chose here is marked already and stays where it is on the screen.
   AyetiİşaretLe(ayet, başkaBirim || başkaAyet);
@@ -166,12 +203,14 @@ QRectF OkumaPenceresi::AyetAlanı(int sıra) const {
 
 void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
   ayet_ = ayet;
+  AyeteKadarKur(sure_, ayet);
   İşaretleriÇiz();
   const int sıra = AyetSırası(belge_.ayetler, sure_, ayet);
   if (sıra < 0) return;
   if (üste) {
     // The first verse comes with the heading above it.
     const double üst = sıra == 0 ? 0 : AyetAlanı(sıra).top();
+    AşağıyaKadarKur(üst + Metin->viewport()->height());
     Metin->AşağısınıHazırla(belge_.ayetler[sıra].başlangıç, üst + Metin->viewport()->height());
     Metin->verticalScrollBar()->setValue(qRound(üst));
   } else {
@@ -182,8 +221,9 @@ void OkumaPenceresi::AyetiİşaretLe(int ayet, bool üste) {
 void OkumaPenceresi::AyetiGörünürYap(int sıra) {
   const QRectF alan = AyetAlanı(sıra);
   QScrollBar* çubuk = Metin->verticalScrollBar();
-  Metin->AşağısınıHazırla(belge_.ayetler[sıra].başlangıç,
-                          std::max(alan.bottom(), alan.top() + Metin->viewport()->height()));
+  const double alt = std::max(alan.bottom(), alan.top() + Metin->viewport()->height());
+  AşağıyaKadarKur(alt);
+  Metin->AşağısınıHazırla(belge_.ayetler[sıra].başlangıç, alt);
   çubuk->setValue(
       GörünürKaydırma(çubuk->value(), Metin->viewport()->height(), alan.top(), alan.bottom()));
 }
@@ -240,6 +280,7 @@ void OkumaPenceresi::AyetiSeç(int sure, int ayet) {
 void OkumaPenceresi::AyetAdımı(int yön) {
   if (belge_.ayetler.isEmpty()) return;
   const int sıra = AyetSırası(belge_.ayetler, sure_, ayet_);
+  while (kurucu_ && sıra + yön >= belge_.ayetler.size()) ParçaEkle(ParçaAyeti);
   const int yeni = std::clamp(sıra < 0 ? 0 : sıra + yön, 0, int(belge_.ayetler.size()) - 1);
   AyetiSeç(belge_.ayetler[yeni].sure, belge_.ayetler[yeni].no);
 }
@@ -287,6 +328,7 @@ void OkumaPenceresi::OlağanBoyut() {
 }
 
 void OkumaPenceresi::Bul(const QString& ifade) {
+  BelgeyiTamamla();  // hits are counted over the whole unit
   bulunanlar_ = GösterilenMetinlerdeBul(birim_, belge_.ayetler, ifade);
   şimdikiBulunan_ = bulunanlar_.isEmpty() ? -1 : 0;
   BulunanaGit();

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -80,6 +81,10 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   Metin->setAccessibleName(QStringLiteral("Sure metni"));
   KutuÇerçevesi::Kur(Metin);
   Metin->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The rest of the document is built on the idle loop once the first screen is painted.
+  parçaZamanlayıcısı_ = new QTimer(this);
+  parçaZamanlayıcısı_->setInterval(0);
+  connect(parçaZamanlayıcısı_, &QTimer::timeout, this, [this] { ParçaEkle(ParçaAyeti); });
   düzen->addWidget(Metin, 1);
   BulÇubuğunuKur();
   düzen->addWidget(BulÇubuğu);
@@ -93,6 +98,10 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   Metin->yakınlaştır = [this](int adım) { Yakınlaştır(adım); };
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };
   Metin->sonrakiBirim = [this] { KomşuSure(1); };
+  Metin->tamamla = [this] { BelgeyiTamamla(); };
+  Metin->boyandı = [this] {
+    if (kurucu_ && !parçaZamanlayıcısı_->isActive()) parçaZamanlayıcısı_->start();
+  };
   Metin->konumSeçildi = [this](int konum) {
     const int sıra = KonumdakiAyet(belge_.ayetler, konum);
     if (sıra >= 0) AyetiSeç(belge_.ayetler[sıra].sure, belge_.ayetler[sıra].no);
@@ -129,8 +138,11 @@ void OkumaPenceresi::MenüleriKur() {
   KaynağıylaKopyalaMenüsü = DüzenMenüsü->addAction(QStringLiteral("Kaynağıyla K&opyala"),
                                                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                                                    this, [this] { KaynağıylaKopyala(); });
-  TümünüSeçMenüsü = DüzenMenüsü->addAction(QStringLiteral("&Tümünü Seç"), QKeySequence::SelectAll,
-                                           this, [this] { Metin->selectAll(); });
+  TümünüSeçMenüsü =
+      DüzenMenüsü->addAction(QStringLiteral("&Tümünü Seç"), QKeySequence::SelectAll, this, [this] {
+        BelgeyiTamamla();
+        Metin->selectAll();
+      });
   DüzenMenüsü->addSeparator();
   BulMenüsü = DüzenMenüsü->addAction(QStringLiteral("&Bul..."), QKeySequence(Qt::CTRL | Qt::Key_F),
                                      this, [this] { BulÇubuğunuAç(); });

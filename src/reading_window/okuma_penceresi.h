@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "okuma_belgesi.h"
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPrinter;
+class QTimer;
 class QToolButton;
 class OkumaGörünümü;
 class GitKutusu;
@@ -52,7 +54,11 @@ class OkumaPenceresi : public QMainWindow {
   const OkunanBirim& Birimİçeriği() const { return birim_; }
   Birim GösterilenBirim() const { return birimTürü_; }
   const MushafYerleri& Yerler() const { return yerler_; }
+  // The document shown.  The first screen comes first: the rest of the unit's verses follow in
+  // pieces while the window is idle, and at once wherever they are needed.
   const OkumaBelgesi& Belge() const { return belge_; }
+  bool BelgeTamam() const;
+  void BelgeyiTamamla();
   // The verse at the top of the view, the first whose last line ends below the view's top: an
   // index into Belge().ayetler, -1 for an empty text.
   int ÜsttekiAyet() const;
@@ -154,7 +160,14 @@ class OkumaPenceresi : public QMainWindow {
  private:
   void MenüleriKur();
   void BulÇubuğunuKur();
-  void BelgeyiKur();
+  // Builds the document as far as a screen below the verse before showing it (-1: the current
+  // verse); the rest follows in pieces.
+  void BelgeyiKur(int ayet = -1);
+  // Verses a piece of the document: enough to go on with, few enough not to keep the reader.
+  static constexpr int ParçaAyeti = 8;
+  void ParçaEkle(int ayetSayısı);
+  void AyeteKadarKur(int sure, int ayet);
+  void AşağıyaKadarKur(double alt);  // document pixels
   void İçeriğiOku(int sure, int ayet);
   void KonumuGüncelle();
   void BirimleriHazırla(Birim kayıtlıBirim);
@@ -179,6 +192,8 @@ class OkumaPenceresi : public QMainWindow {
   OkunanBirim birim_;
   int sure_ = 0;
   OkumaBelgesi belge_;
+  std::unique_ptr<OkumaBelgesiKurucusu> kurucu_;  // while belge_ lacks some verses
+  QTimer* parçaZamanlayıcısı_ = nullptr;
   QList<MetinTürü> türler_;
   std::optional<double> punto_;  // the zoom; none follows the display settings
   int görülenBoyut_ = -1;        // the display settings' size last applied

@@ -30,6 +30,7 @@ using OkumaArapça = OkumaDüzeneği;
 // Every Arabic paragraph of the window's document, laid out as when the reader has scrolled to
 // the end (the window lays out only what the screen needs at first).
 QList<QTextBlock> ArapçaParagraflar(const OkumaPenceresi& p) {
+  EXPECT_TRUE(BelgeninTamamınıBekle(p));
   QTextDocument& belge = *p.Belge().belge;
   belge.documentLayout()->blockBoundingRect(belge.lastBlock());
   QList<QTextBlock> bloklar;

@@ -233,6 +233,7 @@ TEST_F(OkumaBirimiPenceresi, CuzAndPageUnitsMovingAndTheStatusLine) {
 
   p.BirimMenüleri[1]->trigger();
   EXPECT_EQ(p.windowTitle(), "Cüz 3 - Okuma");
+  ASSERT_TRUE(BelgeninTamamınıBekle(p));
   EXPECT_EQ(p.Belge().ayetler.first().no, 253);
   EXPECT_EQ(p.Belge().ayetler.last().sure, 3);
   EXPECT_EQ(p.Belge().ayetler.last().no, 92);

@@ -31,3 +31,7 @@ int OkumaDüzeneği::AyetinGörünümdekiYeri(const OkumaPenceresi& p, int ayet)
   imleç.setPosition(p.Belge().ayetler[sıra].başlangıç);
   return p.Metin->cursorRect(imleç).top();
 }
+
+bool BelgeninTamamınıBekle(const OkumaPenceresi& p) {
+  return QTest::qWaitFor([&] { return p.BelgeTamam(); }, 10000);
+}

@@ -18,3 +18,7 @@ class OkumaDüzeneği : public AnaFormDüzeneği {
   // Where the verse's first line stands in the reading window's viewport, in pixels.
   int AyetinGörünümdekiYeri(const OkumaPenceresi& p, int ayet) const;
 };
+
+// Spins the event loop until the window's document holds its whole unit, as it soon does by
+// itself once its first screen is shown; false if it never does.
+bool BelgeninTamamınıBekle(const OkumaPenceresi& p);

@@ -221,12 +221,22 @@ TEST_F(OkumaGörünüşü, İlkEkranSureninGerisiniBeklemez) {
   AnaPenceredeSeç("Bakara", 1);
   const QTextDocument& belge = *p.Belge().belge;
   EXPECT_GT(belge.firstBlock().layout()->lineCount(), 0) << "the first screen is laid out";
-  EXPECT_EQ(belge.lastBlock().layout()->lineCount(), 0) << "the sura's end waits";
-  // A jump far down lays out as far as it goes and shows the verse at the top.
+  EXPECT_LT(p.Belge().ayetler.size(), 286) << "the sura's end waits";
+  EXPECT_FALSE(p.BelgeTamam());
+  // A jump far down builds and lays out as far as it goes and shows the verse at the top.
   AnaPenceredeSeç("Bakara", 250);
   EXPECT_NEAR(p.Metin->İşaretAlanı().top(), p.Metin->verticalScrollBar()->value(), 1);
+  EXPECT_GE(p.Belge().ayetler.size(), 250);
   QTest::keyClick(p.Metin, Qt::Key_End);
+  EXPECT_TRUE(p.BelgeTamam());
+  EXPECT_EQ(p.Belge().belge.get(), &belge) << "built on, not again";
+  EXPECT_EQ(p.Belge().ayetler.size(), 286);
   EXPECT_GT(belge.lastBlock().layout()->lineCount(), 0);
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), p.Metin->verticalScrollBar()->maximum());
+  EXPECT_GT(p.Metin->verticalScrollBar()->value(),
+            belge.documentLayout()->blockBoundingRect(belge.lastBlock()).top() -
+                p.Metin->viewport()->height())
+      << "the sura's last line in view";
 }
 
 TEST_F(OkumaGörünüşü, KendiSeçtiğiAyetiİşaretlerAnaPencereninYanıtıDeğiştirmez) {

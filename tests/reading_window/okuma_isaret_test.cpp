@@ -29,6 +29,7 @@ using OkumaİşaretDüzeneği = OkumaDüzeneği;
 
 // The verse's Arabic paragraph in the window's document.
 QTextBlock ArapçaParagraf(const OkumaPenceresi& p, int ayet) {
+  EXPECT_TRUE(BelgeninTamamınıBekle(p));
   const AyetAralığı& a = p.Belge().ayetler[AyetSırası(p.Belge().ayetler, ayet)];
   for (const MetinAralığı& m : a.metinler)
     if (m.tür == MetinTürü::Arapça) return p.Belge().belge->findBlock(m.başlangıç);

@@ -83,6 +83,9 @@ TEST_P(Okumaİzleme, AnaPenceredeSeçilenSureVeAyetOkumaPenceresindeÜsteGelir) 
   EXPECT_EQ(p.Sure(), 2);
   EXPECT_EQ(p.Ayet(), 255);
   EXPECT_EQ(p.windowTitle(), "Bakara Suresi - Okuma");
+  ÜsteKaydırılmış(p, AyetinGörünümdekiYeri(p, 255));
+  // The rest of the sura, built after the first screen, moves nothing.
+  ASSERT_TRUE(BelgeninTamamınıBekle(p));
   EXPECT_EQ(p.Belge().ayetler.size(), 286);
   ÜsteKaydırılmış(p, AyetinGörünümdekiYeri(p, 255));
   // The current verse is marked over its whole extent, one band without stripes, and no more.

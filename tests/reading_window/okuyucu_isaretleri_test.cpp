@@ -700,6 +700,8 @@ TEST_P(OkumaYeriGeriGelir, BirimVeÜstteKalanAyetKapanıpAçılıncaYerinde) {
   p.BirimMenüleri[d.birimMenüsü]->trigger();
   AnaPenceredeSeç(QString::fromUtf8(d.sure), d.ayet);
   ASSERT_EQ(p.GösterilenBirim(), d.birim);
+  // The reader scrolls once the unit's rest has come in on the idle loop.
+  ASSERT_TRUE(BelgeninTamamınıBekle(p));
   const QRect alan = AyetinAlanı(p, {d.beklenen.sure, d.beklenen.ayet});
   ASSERT_GT(alan.height(), 0) << "the unit holds the verse";
   // Scrolled by hand a little into the verse's first line: the current verse stays the one
