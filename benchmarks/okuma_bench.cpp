@@ -13,6 +13,7 @@
 
 #include "duz_belge.h"
 #include "goruntu_ayarlari.h"
+#include "kalinan_yer.h"
 #include "okuma_boyutu.h"
 #include "okuma_gorunumu.h"
 #include "okuma_penceresi.h"
@@ -52,6 +53,7 @@ void açılışıÖlç(benchmark::State& durum) {
   std::unique_ptr<OkumaPenceresi> pencere;
   const auto aç = [&] {
     // As the main window opens it: shown first, then told of its sura.
+    KalınanYeriKoy(Birim::Sure, {Bakara, 1});
     pencere = std::make_unique<OkumaPenceresi>();
     pencere->resize(PencereBoyutu);
     pencere->TürüGöster(MetinTürü::Arapça, false);  // the two translations only
@@ -78,6 +80,7 @@ void açılışıÖlç(benchmark::State& durum) {
 // As the main window opens it, on the sura with the Arabic text shown: shown first, then told
 // of its sura, until the first screen is painted.
 void arapçaylaAç(std::unique_ptr<OkumaPenceresi>& pencere, int sure) {
+  KalınanYeriKoy(Birim::Sure, {sure, 1});
   pencere = std::make_unique<OkumaPenceresi>();
   pencere->resize(PencereBoyutu);
   pencere->TürüGöster(MetinTürü::Arapça, true);
@@ -148,6 +151,7 @@ void mushafAçılışınıÖlç(benchmark::State& durum) {
   hazırlan();
   std::unique_ptr<OkumaPenceresi> pencere;
   const auto aç = [&] {
+    KalınanYeriKoy(Birim::Sure, {Bakara, 1});
     pencere = std::make_unique<OkumaPenceresi>();
     pencere->resize(PencereBoyutu);
     pencere->MushafDüzeni(true);
@@ -177,6 +181,7 @@ void mushafAçılışınıÖlç(benchmark::State& durum) {
 OkumaPenceresi& açıkPencere() {
   static OkumaPenceresi* pencere = [] {
     hazırlan();
+    KalınanYeriKoy(Birim::Sure, {Bakara, 1});
     auto* p = new OkumaPenceresi();
     p->resize(PencereBoyutu);
     p->Göster(Bakara, 1);

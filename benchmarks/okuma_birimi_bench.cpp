@@ -12,6 +12,7 @@
 #include "duz_belge.h"
 #include "git_kutusu.h"
 #include "goruntu_ayarlari.h"
+#include "kalinan_yer.h"
 #include "okuma_gorunumu.h"
 #include "okuma_penceresi.h"
 #include "veri_oturumu.h"
@@ -55,6 +56,7 @@ void cüzAçılışınıÖlç(benchmark::State& durum, int cüz) {
   const AyetYeri ilk = yerler.Aralık(Birim::Cüz, cüz)->ilk;
   std::unique_ptr<OkumaPenceresi> pencere;
   const auto aç = [&] {
+    KalınanYeriKoy(Birim::Cüz, ilk);
     pencere = std::make_unique<OkumaPenceresi>();
     pencere->resize(PencereBoyutu);
     pencere->TürüGöster(MetinTürü::Arapça, true);
@@ -86,6 +88,7 @@ void cüzAçılışınıÖlç(benchmark::State& durum, int cüz) {
 OkumaPenceresi& sayfaPenceresi() {
   static OkumaPenceresi* pencere = [] {
     hazırlan();
+    KalınanYeriKoy(Birim::Sayfa, {2, 255});
     auto* p = new OkumaPenceresi();
     p->resize(PencereBoyutu);
     p->TürüGöster(MetinTürü::Arapça, true);
