@@ -298,9 +298,10 @@ TEST_F(AçılmışPaket, TelifDosyasıÜçVeriPaketiniLisanslarıylaAnar) {
 
 // Built with Debian's hardening flags and stripped of symbols and the compilers' notes, as
 // readelf shows the installed program.  (Fortified calls are lintian's to check: the program
-// may well call no C library function that has a checked form.)
+// may well call no C library function that has a checked form.)  A sanitizer build has other
+// flags, and nothing of this to check.
+#if SELVARAN_SERTLESTIRME
 TEST_F(AçılmışPaket, ProgramSertleştirilmişVeSoyulmuş) {
-  if (!SELVARAN_SERTLESTIRME) GTEST_SKIP() << "a build without Debian's flags (sanitizers)";
   const QString program = yol("/usr/lib/selvaran/selvaran");
   const KomutSonucu bölümler = Çalıştır("readelf", {"-W", "-S", "-l", "-d", program});
   ASSERT_EQ(bölümler.kod, 0) << bölümler.hata.toStdString();
@@ -312,6 +313,7 @@ TEST_F(AçılmışPaket, ProgramSertleştirilmişVeSoyulmuş) {
   const QString semboller = Çalıştır("readelf", {"-W", "--dyn-syms", program}).çıktı;
   EXPECT_TRUE(semboller.contains(QStringLiteral("__stack_chk_fail"))) << "no stack protector";
 }
+#endif
 
 // A data file missing from the installed data folder is named there by the terminal commands,
 // which read the data as the window does.
