@@ -194,7 +194,7 @@ void Ayetİşaretleri::paintEvent(QPaintEvent*) {
 
 bool Ayetİşaretleri::eventFilter(QObject* nesne, QEvent* olay) {
   if (nesne == görünüm_) {
-    if (olay->type() == QEvent::Resize) yeriniAyarla();
+    if (olay->type() == QEvent::Resize || olay->type() == QEvent::Move) yeriniAyarla();
     if (olay->type() == QEvent::ToolTip) {
       const auto* yardım = static_cast<QHelpEvent*>(olay);
       const AyetYeri ayet = NoktadakiAyet(yardım->pos());

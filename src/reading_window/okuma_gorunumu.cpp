@@ -27,6 +27,9 @@ OkumaGörünümü::OkumaGörünümü(QWidget* üst) : QTextEdit(üst) {
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   setUndoRedoEnabled(false);
   setCursorWidth(0);
+  // The margins round the column are the text's ground too.
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
   connect(this, &QTextEdit::selectionChanged, this,
           [this] { setCursorWidth(textCursor().hasSelection() ? 1 : 0); });
 }
@@ -136,31 +139,73 @@ void OkumaGörünümü::wheelEvent(QWheelEvent* olay) {
   olay->accept();
 }
 
+bool OkumaGörünümü::event(QEvent* olay) {
+  // The wheel over the margins round the column turns the text as it does over the text.
+  if (olay->type() == QEvent::Wheel) {
+    wheelEvent(static_cast<QWheelEvent*>(olay));
+    return olay->isAccepted();
+  }
+  return QTextEdit::event(olay);
+}
+
 void OkumaGörünümü::mouseReleaseEvent(QMouseEvent* olay) {
   QTextEdit::mouseReleaseEvent(olay);
   if (olay->button() == Qt::LeftButton && !textCursor().hasSelection() && konumSeçildi)
     konumSeçildi(cursorForPosition(olay->position().toPoint()).position());
 }
 
-void OkumaGörünümü::SütunuSığdır(QTextDocument* belge) {
-  if (!belge) belge = document();
-  const double sütun = QFontMetricsF(belge->defaultFont()).averageCharWidth() * SütunKarakteri;
-  const double kenar = std::max(EnAzKenar, (viewport()->width() - sütun) / 2);
+namespace {
+// The document's own margin stays small and fixed: a change to it lays out all of the text
+// again.  The room round the column on a wide view is the view's own margin instead.
+void kenarıKoy(QTextDocument* belge) {
   QTextFrameFormat biçim = belge->rootFrame()->frameFormat();
-  if (qFuzzyCompare(biçim.leftMargin(), kenar)) return;
-  biçim.setLeftMargin(kenar);
-  biçim.setRightMargin(kenar);
+  if (qFuzzyCompare(biçim.leftMargin(), EnAzKenar) && qFuzzyCompare(biçim.rightMargin(), EnAzKenar))
+    return;
+  biçim.setLeftMargin(EnAzKenar);
+  biçim.setRightMargin(EnAzKenar);
   belge->rootFrame()->setFrameFormat(biçim);
+}
+}  // namespace
+
+void OkumaGörünümü::SütunuSığdır() {
+  kenarıKoy(document());
+  const QMargins şimdiki = viewportMargins();
+  const int alan = viewport()->width() + şimdiki.left() + şimdiki.right();
+  const SütunYeri yer = SütununYeri(
+      alan,
+      QFontMetricsF(document()->defaultFont()).averageCharWidth() * SütunKarakteri + 2 * EnAzKenar);
+  if (yer.genişlik > 0) {
+    if (lineWrapMode() != FixedPixelWidth || lineWrapColumnOrWidth() != yer.genişlik) {
+      // The width first: in this order the text is laid out once, at the column's width.
+      setLineWrapColumnOrWidth(yer.genişlik);
+      setLineWrapMode(FixedPixelWidth);
+    }
+  } else if (lineWrapMode() != WidgetWidth) {
+    setLineWrapMode(WidgetWidth);
+  }
+  if (şimdiki.left() != yer.sol || şimdiki.right() != yer.sağ)
+    setViewportMargins(yer.sol, 0, yer.sağ, 0);
+}
+
+SütunYeri SütununYeri(int alan, double sütun) {
+  const int genişlik = static_cast<int>(std::ceil(sütun));
+  if (alan <= genişlik) return {};
+  const int sol = (alan - genişlik) / 2;
+  return {sol, alan - genişlik - sol, genişlik};
 }
 
 void OkumaGörünümü::BelgeyiGöster(QTextDocument* belge) {
   if (belge) {
-    SütunuSığdır(belge);
+    kenarıKoy(belge);
     // A document without a page is laid out unwrapped as far as it is looked at, when shown.
-    belge->setPageSize(QSizeF(viewport()->width(), -1));
+    belge->setPageSize(QSizeF(
+        lineWrapMode() == FixedPixelWidth ? lineWrapColumnOrWidth() : viewport()->width(), -1));
   }
   setDocument(belge);
   setCursorWidth(0);  // a document's own, and no caret until the reader selects
+  // Only once it is shown: a column set before would lay out the old document again.  Its
+  // width changes only with the text's size, and then only the little laid out so far is redone.
+  if (belge) SütunuSığdır();
 }
 
 void OkumaGörünümü::AşağısınıHazırla(int konum, double alt) {
@@ -184,12 +229,10 @@ void OkumaGörünümü::AşağısınıHazırla(int konum, double alt) {
 }
 
 void OkumaGörünümü::resizeEvent(QResizeEvent* olay) {
-  // A new margin on a document with a page lays all of it out at once.  Without one, the view
-  // gives it its page again at the new width and lays it out lazily, as far as is shown.
-  if (olay->oldSize().width() != olay->size().width()) {
-    document()->setPageSize(QSizeF(0, 0));
-    SütunuSığdır();
-  }
+  // Kept at the column's width the text needs nothing laid out again: a narrower view only
+  // narrows the margins round it.  Wrapped at the view's width, it is given its page again at
+  // the new width and laid out lazily, as far as is shown.
+  if (olay->oldSize().width() != olay->size().width()) SütunuSığdır();
   QTextEdit::resizeEvent(olay);
 }
 

@@ -19,10 +19,10 @@ class OkumaGörünümü : public QTextEdit {
   std::function<void()> tamamla;                // the document's end is needed
   std::function<void()> boyandı;                // after each painting of the text
 
-  // Keeps the text in a column of readable width, centred on a wide window.  A new document is
-  // given its column before it is shown, so that it is laid out once, and lazily: only as far as
-  // the screen needs at first.
-  void SütunuSığdır(QTextDocument* belge = nullptr);
+  // Keeps the text in a column of readable width, centred on a wide view by the view's margins,
+  // and wrapped at the view's width when the view is narrower.  A new document is given its
+  // page before it is shown, so that it is laid out lazily: only as far as the screen needs.
+  void SütunuSığdır();
   void BelgeyiGöster(QTextDocument* belge);
 
   // Lays the document out at least to alt (document pixels), going on from the block at konum,
@@ -34,6 +34,7 @@ class OkumaGörünümü : public QTextEdit {
   const QRectF& İşaretAlanı() const { return işaret_; }
 
  protected:
+  bool event(QEvent* olay) override;
   void keyPressEvent(QKeyEvent* olay) override;
   void wheelEvent(QWheelEvent* olay) override;
   void mouseReleaseEvent(QMouseEvent* olay) override;
@@ -46,6 +47,16 @@ class OkumaGörünümü : public QTextEdit {
   QRectF işaret_;
   QColor işaretRengi_;
 };
+
+// Where a column of the given width goes in a view alan pixels wide: the margins either side,
+// or all zero (wrap at the view's width) when it does not fit.
+struct SütunYeri {
+  int sol = 0;
+  int sağ = 0;
+  int genişlik = 0;
+  bool operator==(const SütunYeri&) const = default;
+};
+SütunYeri SütununYeri(int alan, double sütun);
 
 // The scroll value that brings a stretch from üst to alt (document pixels) into a view of the
 // given height, moving as little as it can: a stretch taller than the view shows its top.

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "ayar_deposu.h"
@@ -254,6 +255,87 @@ TEST_F(OkumaGörünüşü, KendiSeçtiğiAyetiİşaretlerAnaPencereninYanıtıDe
   EXPECT_EQ(p.Belge().belge.get(), belge);
   EXPECT_EQ(p.Metin->verticalScrollBar()->value(), değer) << "nothing changed, nothing moves";
   EXPECT_EQ(p.Metin->İşaretAlanı(), bant);
+}
+
+TEST(SütununYeri, GenişGörünümdeOrtalarDarındaGörünümeSarar) {
+  struct Durum {
+    int alan;
+    double sütun;
+    SütunYeri beklenen;
+  } const durumlar[] = {
+      {1000, 800, {100, 100, 800}},
+      {1001, 800, {100, 101, 800}},    // the odd pixel on the right
+      {1000, 799.2, {100, 100, 800}},  // a part of a pixel widens the column: no line re-wraps
+      {801, 800, {0, 1, 800}},
+      {800, 800, {}},  // no room left round it: wrapped at the view's width
+      {500, 800, {}},
+      {0, 800, {}},
+  };
+  for (const Durum& d : durumlar) {
+    const SütunYeri yer = SütununYeri(d.alan, d.sütun);
+    EXPECT_EQ(yer, d.beklenen) << d.alan << " " << d.sütun << ": " << yer.sol << "|" << yer.genişlik
+                               << "|" << yer.sağ;
+  }
+}
+
+TEST_F(OkumaGörünüşü, DaralanPencereSütunuYenidenDizmezKenarlarZeminRengindedir) {
+  OkumaPenceresi& p = Aç(QSize(1800, 900));
+  p.TemaMenüleri[2]->trigger();  // night: a margin left unpainted would show the window's grey
+  AnaPenceredeSeç("Bakara", 255);
+  OkumaGörünümü& m = *p.Metin;
+  const QTextDocument& belge = *p.Belge().belge;
+  const double genişlik = belge.textWidth();
+  const int değer = m.verticalScrollBar()->value();
+  const QRectF bant = m.İşaretAlanı();
+  ASSERT_FALSE(bant.isEmpty());
+  const auto ortası = [&m] { return m.viewport()->geometry().center().x(); };
+  const int ortaÖnce = ortası();
+  EXPECT_GT(m.viewport()->x(), 100) << "the column is centred by the view's margins";
+  EXPECT_LT(m.viewport()->width(), 1400);
+  EXPECT_NEAR(m.viewport()->width(), genişlik, 1) << "the viewport is the column";
+
+  // The reader's panels take room from the view as a narrower window does.
+  ASSERT_TRUE(BelgeninTamamınıBekle(p));
+  int dizilme = 0;
+  QObject::connect(belge.documentLayout(), &QAbstractTextDocumentLayout::update, &m,
+                   [&] { ++dizilme; });
+  p.resize(1500, 900);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dizilme, 0) << "nothing laid out again";
+  EXPECT_EQ(belge.textWidth(), genişlik);
+  EXPECT_EQ(m.verticalScrollBar()->value(), değer) << "the verse stays where it was";
+  EXPECT_EQ(m.İşaretAlanı(), bant);
+  EXPECT_NEAR(ortası(), ortaÖnce - 150, 1) << "still centred";
+
+  // The margins are the text's ground; the marks' layer lies over the viewport where it moved.
+  const QImage görüntü = m.grab().toImage();
+  const QColor zemin = m.palette().color(QPalette::Base);
+  const int y = m.viewport()->y() + m.viewport()->height() / 2;
+  EXPECT_EQ(görüntü.pixelColor(m.viewport()->x() / 2, y), zemin);
+  EXPECT_EQ(görüntü.pixelColor(m.viewport()->geometry().right() + 20, y), zemin);
+  for (QWidget* katman : m.findChildren<QWidget*>()) {
+    if (katman->parentWidget() == &m && katman->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+      EXPECT_EQ(katman->geometry(), m.viewport()->geometry());
+    }
+  }
+
+  // A click in the margin chooses no verse; the wheel there scrolls the text.
+  const int ayet = p.Ayet();
+  QTest::mouseClick(&m, Qt::LeftButton, {}, QPoint(m.viewport()->x() / 2, y));
+  EXPECT_EQ(p.Ayet(), ayet);
+  QWheelEvent tekerlek(QPointF(m.viewport()->x() / 2, y), m.mapToGlobal(QPointF(10, y)), {},
+                       QPoint(0, -QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&m, &tekerlek);
+  EXPECT_GT(m.verticalScrollBar()->value(), değer);
+
+  // Narrower than the column, the text wraps at the view's width with no margins round it.
+  p.resize(600, 700);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(m.viewport()->x(), m.contentsRect().x());
+  EXPECT_NEAR(belge.textWidth(), m.viewport()->width(), 1);
+  EXPECT_EQ(m.horizontalScrollBar()->maximum(), 0) << "no line runs out of the view";
+  EXPECT_EQ(p.Ayet(), 255);
 }
 
 TEST(GörünürKaydırma, EnAzKayarUzunAyetÜsttenBaşlar) {

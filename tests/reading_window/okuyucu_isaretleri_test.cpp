@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -108,6 +109,35 @@ class OkuyucuİşaretleriTesti : public OkumaDüzeneği {
   TarihYanıtı eskiTarih_;
   DosyaYanıtı eskiDosya_;
 };
+
+TEST_F(OkuyucuİşaretleriTesti, PanelAçılıncaMetinYenidenDizilmezŞeritYanındaKalır) {
+  OkumaPenceresi& p = Aç(QSize(1800, 900));
+  AnaPenceredeSeç(QStringLiteral("Bakara"), 255);
+  metinler_ = {QString()};
+  QTest::keyClick(p.Metin, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_TRUE(BelgeninTamamınıBekle(p));
+  const QTextDocument& belge = *p.Belge().belge;
+  const auto şeritRengi = [this, &p] {
+    const QRect yer = O(p).İşaretler->İşaretYeri({2, 255});
+    if (yer.isEmpty()) return QColor();
+    const QPoint orta = p.Metin->viewport()->mapTo(p.Metin, yer.center() - QPoint(0, 2));
+    return p.Metin->grab().toImage().pixelColor(orta);
+  };
+  ASSERT_EQ(şeritRengi(), QColor(196, 120, 0));
+  const int değer = p.Metin->verticalScrollBar()->value();
+  const int solKenar = p.Metin->viewport()->x();
+  int dizilme = 0;
+  QObject::connect(belge.documentLayout(), &QAbstractTextDocumentLayout::update, p.Metin,
+                   [&] { ++dizilme; });
+
+  QTest::keyClick(p.Metin, Qt::Key_B, Qt::ControlModifier);
+  ASSERT_TRUE(O(p).Panel->isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_LT(p.Metin->viewport()->x(), solKenar) << "the panel took its room from the margins";
+  EXPECT_EQ(dizilme, 0) << "nothing laid out again";
+  EXPECT_EQ(p.Metin->verticalScrollBar()->value(), değer);
+  EXPECT_EQ(şeritRengi(), QColor(196, 120, 0)) << "the ribbon moved with the text";
+}
 
 TEST_F(OkuyucuİşaretleriTesti, CtrlDYerİmiEklerİşaretGörünürPanelKuranSırasıyla) {
   OkumaPenceresi& p = Aç();
