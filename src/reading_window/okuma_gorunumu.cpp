@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -229,11 +230,43 @@ void OkumaGörünümü::AşağısınıHazırla(int konum, double alt) {
 }
 
 void OkumaGörünümü::resizeEvent(QResizeEvent* olay) {
+  if (olay->oldSize().width() == olay->size().width()) {
+    QTextEdit::resizeEvent(olay);
+    return;
+  }
   // Kept at the column's width the text needs nothing laid out again: a narrower view only
   // narrows the margins round it.  Wrapped at the view's width, it is given its page again at
-  // the new width and laid out lazily, as far as is shown.
-  if (olay->oldSize().width() != olay->size().width()) SütunuSığdır();
+  // the new width and laid out lazily, as far as is shown; what the reader was reading stays at
+  // the top.
+  const double genişlik = document()->textWidth();
+  const BloktakiYer üst = üsttekiYer();
+  SütunuSığdır();
   QTextEdit::resizeEvent(olay);
+  if (document()->textWidth() == genişlik) return;
+  üsteKoy(üst);
+  if (yenidenSarıldı) yenidenSarıldı();
+}
+
+OkumaGörünümü::BloktakiYer OkumaGörünümü::üsttekiYer() const {
+  // At the very top there is nothing to keep, and a view just opened lays nothing out for it.
+  const int değer = verticalScrollBar()->value();
+  if (değer <= 0) return {};
+  QAbstractTextDocumentLayout* düzen = document()->documentLayout();
+  const QTextBlock blok = document()->findBlock(düzen->hitTest({0, double(değer)}, Qt::FuzzyHit));
+  if (!blok.isValid()) return {};
+  const QRectF alan = düzen->blockBoundingRect(blok);
+  const double oran = alan.height() > 0 ? (değer - alan.top()) / alan.height() : 0;
+  return {blok.position(), std::clamp(oran, 0.0, 1.0)};
+}
+
+void OkumaGörünümü::üsteKoy(const BloktakiYer& yer) {
+  if (yer.konum < 0) return;
+  const QTextBlock blok = document()->findBlock(yer.konum);
+  if (!blok.isValid()) return;
+  const QRectF alan = document()->documentLayout()->blockBoundingRect(blok);
+  const double üst = alan.top() + yer.oran * alan.height();
+  AşağısınıHazırla(yer.konum, üst + viewport()->height());
+  verticalScrollBar()->setValue(qRound(üst));
 }
 
 QMimeData* OkumaGörünümü::createMimeDataFromSelection() const {

@@ -18,6 +18,7 @@ class OkumaGörünümü : public QTextEdit {
   std::function<void()> sonrakiBirim;           // Page Down with the end already in view
   std::function<void()> tamamla;                // the document's end is needed
   std::function<void()> boyandı;                // after each painting of the text
+  std::function<void()> yenidenSarıldı;         // the text wrapped anew at another width
 
   // Keeps the text in a column of readable width, centred on a wide view by the view's margins,
   // and wrapped at the view's width when the view is narrower.  A new document is given its
@@ -43,6 +44,14 @@ class OkumaGörünümü : public QTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  // A place in the text: its block, and how far down the block, as a share of its height.
+  struct BloktakiYer {
+    int konum = -1;
+    double oran = 0;
+  };
+  BloktakiYer üsttekiYer() const;
+  void üsteKoy(const BloktakiYer& yer);
+
   int tekerBirikimi_ = 0;
   QRectF işaret_;
   QColor işaretRengi_;

@@ -99,6 +99,11 @@ OkumaPenceresi::OkumaPenceresi(QWidget* üst) : QMainWindow(üst, Qt::Window) {
   Metin->ayetAdımı = [this](int yön) { AyetAdımı(yön); };
   Metin->sonrakiBirim = [this] { KomşuSure(1); };
   Metin->tamamla = [this] { BelgeyiTamamla(); };
+  // The band over its verse again; not while a new document is being given to the view, whose
+  // marks are drawn once it is in place.
+  Metin->yenidenSarıldı = [this] {
+    if (Metin->document() == belge_.belge.get()) İşaretleriÇiz();
+  };
   Metin->boyandı = [this] {
     if (kurucu_ && !parçaZamanlayıcısı_->isActive()) parçaZamanlayıcısı_->start();
   };

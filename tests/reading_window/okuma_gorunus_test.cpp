@@ -338,6 +338,33 @@ TEST_F(OkumaGörünüşü, DaralanPencereSütunuYenidenDizmezKenarlarZeminRengin
   EXPECT_EQ(p.Ayet(), 255);
 }
 
+// Narrower than the column the text wraps anew at every width: the verse at the top stays at the
+// top, and the current verse's band stays on its verse.
+TEST_F(OkumaGörünüşü, YenidenSarılanMetinÜsttekiAyetiVeŞeridiKorur) {
+  OkumaPenceresi& p = Aç(QSize(700, 700));
+  AnaPenceredeSeç("Bakara", 255);
+  ASSERT_TRUE(BelgeninTamamınıBekle(p));
+  OkumaGörünümü& m = *p.Metin;
+  ASSERT_EQ(m.lineWrapMode(), QTextEdit::WidgetWidth) << "the window is narrower than the column";
+  // The band's top against the verse's first line, both in the viewport.
+  const auto bantFarkı = [&] {
+    return m.İşaretAlanı().top() - m.verticalScrollBar()->value() - AyetinGörünümdekiYeri(p, 255);
+  };
+  const int üst = AyetinGörünümdekiYeri(p, 255);
+  const double fark = bantFarkı();
+  ASSERT_LT(std::abs(üst), 40) << "the chosen verse stands at the top";
+  for (const int genişlik : {560, 480, 660}) {
+    SCOPED_TRACE(genişlik);
+    const double önceki = p.Belge().belge->textWidth();
+    p.resize(genişlik, 700);
+    QCoreApplication::processEvents();
+    ASSERT_NE(p.Belge().belge->textWidth(), önceki) << "the text wrapped anew";
+    EXPECT_NEAR(AyetinGörünümdekiYeri(p, 255), üst, 4);
+    EXPECT_NEAR(bantFarkı(), fark, 1);
+    EXPECT_EQ(p.Ayet(), 255);
+  }
+}
+
 TEST(GörünürKaydırma, EnAzKayarUzunAyetÜsttenBaşlar) {
   struct Durum {
     int şimdiki;
